@@ -1,0 +1,27 @@
+# One static library per source folder: every .cpp/.h directly in the folder
+# belongs to it, so adding a file needs no edit here.
+function(periodix_library name dir)
+  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h ${dir}/*.qrc)
+  if(NOT sources)
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${ARG_LINKS})
+    return()
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_LINKS})
+endfunction()
+
+# Copies a file that the program reads at run time into the program's folder
+# and installs it beside the executable.
+function(periodix_program_file target file)
+  get_filename_component(fname ${file} NAME)
+  add_custom_command(OUTPUT ${PERIODIX_PROGRAM_DIR}/${fname}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${PERIODIX_PROGRAM_DIR}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${file} ${PERIODIX_PROGRAM_DIR}/${fname}
+    DEPENDS ${file})
+  target_sources(${target} PRIVATE ${PERIODIX_PROGRAM_DIR}/${fname})
+  install(FILES ${file} DESTINATION lib/periodix)
+endfunction()

@@ -1,0 +1,61 @@
+#include "store/Common.h"
+
+#include <chrono>
+#include <cmath>
+
+namespace Common {
+namespace {
+bool& seeded()
+{
+    static bool flag = false;
+    return flag;
+}
+} // namespace
+
+QString SQLReplace(const QString& s)
+{
+    QString out = s;
+    out.replace(QLatin1Char('\''), QStringLiteral("''"));
+    return out;
+}
+
+QString Nz(const QVariant& v)
+{
+    if (v.isNull() || !v.isValid()) return QString();
+    return v.toString();
+}
+
+int32_t ToLong(const QVariant& v)
+{
+    const QString text = Nz(v).trimmed();
+    bool ok = false;
+    const qlonglong whole = text.toLongLong(&ok);
+    if (ok) return int32_t(whole);
+    const double d = text.toDouble(&ok);
+    return ok ? int32_t(std::llround(d)) : 0;
+}
+
+bool ToBool(const QVariant& v)
+{
+    const QString text = Nz(v).trimmed();
+    if (text.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0) return true;
+    if (text.compare(QStringLiteral("False"), Qt::CaseInsensitive) == 0 || text.isEmpty()) return false;
+    return ToLong(text) != 0;
+}
+
+std::mt19937& RandomGenerator()
+{
+    static std::mt19937 gen;
+    if (!seeded()) {
+        gen.seed(uint32_t(std::chrono::steady_clock::now().time_since_epoch().count()));
+        seeded() = true;
+    }
+    return gen;
+}
+
+void SeedRandom(uint32_t seed)
+{
+    RandomGenerator().seed(seed);
+}
+
+} // namespace Common

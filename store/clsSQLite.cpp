@@ -1,0 +1,243 @@
+#include "store/clsSQLite.h"
+
+#include "platform/core/AppError.h"
+
+#include <QFileInfo>
+#include <QSet>
+
+#include <sqlite3.h>
+
+namespace {
+
+struct StatementFinalizer {
+    void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
+// Tables every project file holds; a file without them is not a project.
+const char* const kProjectTables[] = {
+    "tutor", "subject", "room", "class", "timetable", "daytitle", "timetitle", "slot",
+    "tutorslot", "subjectslot", "roomslot", "classslot", "projectdaytitle", "projecttimetitle",
+    "style", "method", "subjectstaughtbytutor", "dowtemplate", "dowtemplateitem",
+    "hourtemplate", "hourtemplateitem"};
+
+QString errorText(sqlite3* db)
+{
+    return QString::fromUtf8(sqlite3_errmsg(db));
+}
+
+void bindAll(sqlite3_stmt* stmt, const QVariantList& params)
+{
+    for (int i = 0; i < params.size(); ++i) {
+        const QVariant& v = params[i];
+        const int n = i + 1;
+        if (v.isNull() || !v.isValid()) {
+            sqlite3_bind_null(stmt, n);
+        } else if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong
+                   || v.typeId() == QMetaType::UInt || v.typeId() == QMetaType::Short) {
+            sqlite3_bind_int64(stmt, n, v.toLongLong());
+        } else if (v.typeId() == QMetaType::Double) {
+            sqlite3_bind_double(stmt, n, v.toDouble());
+        } else {
+            // NUL characters would cut a name short in every reader.
+            QString text = v.toString();
+            text.remove(QChar(0));
+            const QByteArray utf8 = text.toUtf8();
+            sqlite3_bind_text(stmt, n, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+        }
+    }
+}
+
+// Whether anything but blanks, semicolons and comments follows the first statement.
+bool hasMoreStatements(sqlite3* db, const char* tail)
+{
+    while (tail && *tail) {
+        sqlite3_stmt* next = nullptr;
+        const char* after = nullptr;
+        if (sqlite3_prepare_v2(db, tail, -1, &next, &after) != SQLITE_OK) return true;
+        if (next) {
+            sqlite3_finalize(next);
+            return true;
+        }
+        if (after == tail) break;
+        tail = after;
+    }
+    return false;
+}
+
+QString statementText(sqlite3_stmt* stmt, const QString& fallback)
+{
+    char* expanded = stmt ? sqlite3_expanded_sql(stmt) : nullptr;
+    if (!expanded) return fallback;
+    QString text = QString::fromUtf8(expanded);
+    sqlite3_free(expanded);
+    return text;
+}
+
+[[noreturn]] void raise425(const QString& sql, const QString& message)
+{
+    throw AppError(425, QStringLiteral("clsSQLite ") + sql,
+                   QStringLiteral("Error in SQL '") + sql + QStringLiteral("'. Error '") + message
+                       + QStringLiteral("'"));
+}
+
+} // namespace
+
+void clsSQLite::Closer::operator()(sqlite3* db) const
+{
+    sqlite3_close_v2(db);
+}
+
+QString clsSQLite::GetAGS_SQLiteVersion() const
+{
+    return QStringLiteral("Periodix SQLite layer 1.0");
+}
+
+QString clsSQLite::GetSQLiteVersion() const
+{
+    return QString::fromUtf8(sqlite3_libversion());
+}
+
+QString clsSQLite::GetLibraryEncoding() const
+{
+    return QStringLiteral("UTF-8");
+}
+
+bool clsSQLite::FileExist(const QString& sFileName)
+{
+    const QFileInfo info(sFileName);
+    return !sFileName.isEmpty() && info.exists() && info.isFile() && !info.isHidden();
+}
+
+bool clsSQLite::DBOpen(const QString& File_Name, int32_t /*Mode*/)
+{
+    strErrMsg.clear();
+    DB_Handle.reset();
+    if (!FileExist(File_Name)) return false;
+
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(File_Name.toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    DB_Handle.reset(raw);
+    if (rc != SQLITE_OK) {
+        strErrMsg = raw ? errorText(raw) : QStringLiteral("unable to open database file");
+        DB_Handle.reset();
+        return false;
+    }
+    if (!isProject()) {
+        if (strErrMsg.isEmpty()) strErrMsg = QStringLiteral("not a project file");
+        DB_Handle.reset();
+        return false;
+    }
+    DB_Filename = File_Name;
+    return true;
+}
+
+// Checks, with the connection just opened, that the file is a writable
+// SQLite 3 project whose result columns are named as their select lists
+// write them.
+bool clsSQLite::isProject()
+{
+    sqlite3* db = DB_Handle.get();
+    if (sqlite3_db_readonly(db, "main") == 1) {
+        strErrMsg = QStringLiteral("the file is read-only");
+        return false;
+    }
+    const char* setup =
+        "PRAGMA short_column_names=OFF; PRAGMA full_column_names=OFF; PRAGMA journal_mode=DELETE;";
+    if (sqlite3_exec(db, setup, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        strErrMsg = errorText(db);
+        return false;
+    }
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT sqlite_master.name FROM sqlite_master WHERE type = 'table'", -1,
+                           &raw, nullptr) != SQLITE_OK) {
+        strErrMsg = errorText(db);
+        return false;
+    }
+    Statement stmt(raw);
+    if (QString::fromUtf8(sqlite3_column_name(raw, 0)) != QLatin1String("sqlite_master.name")) {
+        strErrMsg = QStringLiteral("the engine does not name result columns as written");
+        return false;
+    }
+    QSet<QString> tables;
+    int rc;
+    while ((rc = sqlite3_step(raw)) == SQLITE_ROW)
+        tables.insert(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(raw, 0))).toLower());
+    if (rc != SQLITE_DONE) {
+        strErrMsg = errorText(db);
+        return false;
+    }
+    for (const char* name : kProjectTables)
+        if (!tables.contains(QLatin1String(name))) return false;
+    return true;
+}
+
+void clsSQLite::DBClose()
+{
+    if (!DB_Handle) return;
+    DB_Handle.reset();
+    DB_Filename.clear();
+}
+
+clsSQLiteRecordset clsSQLite::Execute(const QString& SQL, const QVariantList& params)
+{
+    strErrMsg.clear();
+    clsSQLiteRecordset result;
+    sqlite3* db = DB_Handle.get();
+    if (!db) raise425(SQL, QStringLiteral("no project is open"));
+
+    const QByteArray utf8 = SQL.toUtf8();
+    sqlite3_stmt* raw = nullptr;
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &raw, &tail) != SQLITE_OK) {
+        strErrMsg = errorText(db);
+        raise425(SQL, strErrMsg);
+    }
+    Statement stmt(raw);
+    if (hasMoreStatements(db, tail)) {
+        strErrMsg = QStringLiteral("only one statement may be run at a time");
+        raise425(SQL, strErrMsg);
+    }
+    if (!raw) return result; // blanks or a comment only
+
+    if (params.size() != sqlite3_bind_parameter_count(raw)) {
+        strErrMsg = QStringLiteral("wrong number of values for the statement");
+        raise425(SQL, strErrMsg);
+    }
+    bindAll(raw, params);
+
+    const int columns = sqlite3_column_count(raw);
+    clsSQLiteRecordset::Table table;
+    std::vector<QVariant> header;
+    header.reserve(size_t(columns));
+    for (int c = 0; c < columns; ++c) header.emplace_back(QString::fromUtf8(sqlite3_column_name(raw, c)));
+    table.push_back(std::move(header));
+
+    int rc;
+    while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
+        std::vector<QVariant> row;
+        row.reserve(size_t(columns));
+        for (int c = 0; c < columns; ++c) {
+            if (sqlite3_column_type(raw, c) == SQLITE_NULL) {
+                row.emplace_back();
+            } else {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(raw, c));
+                row.emplace_back(QString::fromUtf8(text, sqlite3_column_bytes(raw, c)));
+            }
+        }
+        table.push_back(std::move(row));
+    }
+    if (rc != SQLITE_DONE) {
+        strErrMsg = errorText(db);
+        raise425(statementText(raw, SQL), strErrMsg);
+    }
+    result.RecordCount(int32_t(table.size() - 1));
+    result.TA(std::move(table));
+    result.RecordIndex(0);
+    return result;
+}
+
+int32_t clsSQLite::GetInsertID() const
+{
+    return DB_Handle ? int32_t(sqlite3_last_insert_rowid(DB_Handle.get())) : 0;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "store/clsSQLiteRecordset.h"
+
+#include <QString>
+#include <QVariantList>
+
+#include <cstdint>
+#include <memory>
+
+struct sqlite3;
+
+// The connection to one project file. Statements run one at a time and
+// return their whole result; a statement the engine rejects raises error 425.
+class clsSQLite {
+public:
+    clsSQLite() = default;
+    clsSQLite(const clsSQLite&) = delete;
+    clsSQLite& operator=(const clsSQLite&) = delete;
+
+    QString GetAGS_SQLiteVersion() const;
+    QString GetSQLiteVersion() const;
+    QString GetLibraryEncoding() const;
+
+    static bool FileExist(const QString& sFileName);
+
+    // Opens an existing project file. Refuses (false, connection closed) a
+    // missing file, one the engine cannot open, one that is not an SQLite 3
+    // database holding the project tables, and one that cannot be written.
+    bool DBOpen(const QString& File_Name, int32_t Mode = 0);
+    QString GetDBFilename() const { return DB_Filename; }
+    void DBClose();
+    bool IsDBOpen() const { return DB_Handle != nullptr; }
+    QString GetErrorString() const { return strErrMsg; }
+
+    // Runs exactly one statement. Values in `params` are bound to its "?"
+    // placeholders in order, so text from a user or a file never changes
+    // what the statement does.
+    clsSQLiteRecordset Execute(const QString& SQL, const QVariantList& params = {});
+
+    int32_t GetInsertID() const;
+
+private:
+    struct Closer {
+        void operator()(sqlite3* db) const;
+    };
+    bool isProject();
+
+    std::unique_ptr<sqlite3, Closer> DB_Handle;
+    QString strErrMsg;
+    QString DB_Filename;
+};

@@ -1,0 +1,231 @@
+#include "fixture/TestProject.h"
+#include "platform/core/AppError.h"
+#include "store/ModMain.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using ModMain::SQLite;
+
+namespace {
+
+// Runs `f`, expecting error `number`; returns the error's description.
+template <typename F>
+AppError expectError(F&& f)
+{
+    try {
+        f();
+    } catch (const AppError& e) {
+        return e;
+    }
+    ADD_FAILURE() << "no error raised";
+    return AppError(0, {}, {});
+}
+
+QString writeFile(const QTemporaryDir& dir, const char* name, const QByteArray& bytes)
+{
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+    return path;
+}
+
+} // namespace
+
+TEST(Connection, EmptySelectIsAtEofAndStaysThere)
+{
+    TestProject p;
+    auto rs = SQLite().Execute(QStringLiteral("SELECT id, name FROM Tutor WHERE id > 1"));
+    EXPECT_EQ(rs.RecordCount(), 0);
+    EXPECT_TRUE(rs.Eof());
+    rs.MoveFirst();
+    EXPECT_TRUE(rs.Eof());
+    // The column names are there even without rows.
+    EXPECT_EQ(rs.ColumnCount(), 2);
+}
+
+TEST(Connection, InsertGivesNoRowsAndItsId)
+{
+    TestProject p;
+    auto rs = SQLite().Execute(QStringLiteral("INSERT INTO Class (name) VALUES ('7A')"));
+    EXPECT_EQ(rs.RecordCount(), 0);
+    EXPECT_TRUE(rs.Eof());
+    const int32_t id = SQLite().GetInsertID();
+    EXPECT_GT(id, 1);
+    auto check = SQLite().Execute(QStringLiteral("SELECT name FROM Class WHERE id = ") + QString::number(id));
+    ASSERT_FALSE(check.Eof());
+    EXPECT_EQ(check.Field(QStringLiteral("name")).toString(), QStringLiteral("7A"));
+}
+
+TEST(Connection, ColumnsAreNamedAsTheSelectListWritesThem)
+{
+    TestProject p;
+    auto rs = SQLite().Execute(QStringLiteral(
+        "SELECT tutor.id, name AS n, DisplayName, tutor.name FROM tutor WHERE tutor.id = 1"));
+    ASSERT_FALSE(rs.Eof());
+    EXPECT_EQ(rs.Field(QStringLiteral("tutor.id")).toString(), QStringLiteral("1"));
+    EXPECT_EQ(rs.Field(QStringLiteral("n")).toString(), rs.Field(QStringLiteral("tutor.name")).toString());
+    EXPECT_NO_THROW(rs.Field(QStringLiteral("DisplayName")));
+    // Names match exactly and case-sensitively.
+    const AppError e = expectError([&] { rs.Field(QStringLiteral("ID")); });
+    EXPECT_EQ(e.Number(), 381);
+    EXPECT_EQ(e.Source(), QStringLiteral("clsSQLiteRecordset.Field"));
+    EXPECT_EQ(e.Description(), QStringLiteral("Field ID not found"));
+}
+
+TEST(Connection, DuplicateColumnNamesGiveTheFirst)
+{
+    TestProject p;
+    auto rs = SQLite().Execute(QStringLiteral("SELECT 'a' AS x, 'b' AS x"));
+    EXPECT_EQ(rs.Field(QStringLiteral("x")).toString(), QStringLiteral("a"));
+}
+
+TEST(Connection, NullIsDistinctFromEmptyText)
+{
+    TestProject p;
+    auto rs = SQLite().Execute(QStringLiteral("SELECT NULL AS a, '' AS b, 12 AS c"));
+    EXPECT_TRUE(rs.Field(QStringLiteral("a")).isNull());
+    EXPECT_FALSE(rs.Field(QStringLiteral("b")).isNull());
+    EXPECT_EQ(rs.Text(QStringLiteral("a")), QString());
+    // Every value arrives as its text.
+    EXPECT_EQ(rs.Field(QStringLiteral("c")).toString(), QStringLiteral("12"));
+    EXPECT_EQ(rs.Long(QStringLiteral("c")), 12);
+}
+
+TEST(Connection, WalksRowsAndStopsAtTheEnd)
+{
+    TestProject p;
+    auto rs = SQLite().Execute(QStringLiteral("SELECT name FROM DOWTemplateItem WHERE DOWTemplateID = 1 ORDER BY Pos"));
+    QStringList names;
+    while (!rs.Eof()) {
+        names << rs.Text(QStringLiteral("name"));
+        rs.MoveNext();
+    }
+    EXPECT_EQ(names.size(), 5);
+    rs.MoveNext();
+    EXPECT_TRUE(rs.Eof());
+    rs.MoveFirst();
+    EXPECT_EQ(rs.Text(QStringLiteral("name")), QStringLiteral("Monday"));
+}
+
+TEST(Connection, ResultIsAnIndependentCopy)
+{
+    TestProject p;
+    auto outer = SQLite().Execute(QStringLiteral("SELECT id FROM Class"));
+    SQLite().Execute(QStringLiteral("DELETE FROM Class"));
+    ASSERT_FALSE(outer.Eof());
+    EXPECT_EQ(outer.Long(QStringLiteral("id")), 1);
+}
+
+TEST(Connection, SyntaxErrorRaises425QuotingStatementAndMessage)
+{
+    TestProject p;
+    const QString sql = QStringLiteral("SELEC id FROM Tutor");
+    const AppError e = expectError([&] { SQLite().Execute(sql); });
+    EXPECT_EQ(e.Number(), 425);
+    EXPECT_EQ(e.Source(), QStringLiteral("clsSQLite ") + sql);
+    EXPECT_TRUE(e.Description().startsWith(QStringLiteral("Error in SQL 'SELEC id FROM Tutor'. Error '")))
+        << e.Description().toStdString();
+    EXPECT_TRUE(e.Description().contains(QStringLiteral("syntax error")));
+    EXPECT_TRUE(e.Description().endsWith(QLatin1Char('\'')));
+}
+
+TEST(Connection, RunsExactlyOneStatement)
+{
+    TestProject p;
+    const AppError e = expectError([&] {
+        SQLite().Execute(QStringLiteral("SELECT 1; DELETE FROM Tutor"));
+    });
+    EXPECT_EQ(e.Number(), 425);
+    auto rs = SQLite().Execute(QStringLiteral("SELECT COUNT(*) AS n FROM Tutor"));
+    EXPECT_EQ(rs.Long(QStringLiteral("n")), 1);
+    // A closing semicolon is no second statement.
+    EXPECT_NO_THROW(SQLite().Execute(QStringLiteral("BEGIN;")));
+    EXPECT_NO_THROW(SQLite().Execute(QStringLiteral("COMMIT;")));
+}
+
+TEST(Connection, BoundTextCannotChangeTheStatement)
+{
+    TestProject p;
+    const QString hostile = QStringLiteral("x'); DELETE FROM Tutor; --");
+    SQLite().Execute(QStringLiteral("INSERT INTO Tutor (name, DisplayName, image, notes) VALUES (?, ?, '', '')"),
+                     {hostile, QStringLiteral("O'Neil")});
+    const int32_t id = SQLite().GetInsertID();
+    auto rs = SQLite().Execute(QStringLiteral("SELECT name, DisplayName FROM Tutor WHERE id = ?"), {id});
+    ASSERT_FALSE(rs.Eof());
+    EXPECT_EQ(rs.Text(QStringLiteral("name")), hostile);
+    EXPECT_EQ(rs.Text(QStringLiteral("DisplayName")), QStringLiteral("O'Neil"));
+    // NUL characters are stripped from stored text.
+    SQLite().Execute(QStringLiteral("INSERT INTO Class (name) VALUES (?)"),
+                     {QStringLiteral("7") + QChar(0) + QStringLiteral("B")});
+    auto c = SQLite().Execute(QStringLiteral("SELECT name FROM Class WHERE id = ?"), {SQLite().GetInsertID()});
+    EXPECT_EQ(c.Text(QStringLiteral("name")), QStringLiteral("7B"));
+}
+
+TEST(Connection, ErrorWithBoundValuesQuotesTheExpandedStatement)
+{
+    TestProject p;
+    SQLite().Execute(QStringLiteral("CREATE TEMP TABLE Once (x TEXT UNIQUE)"));
+    SQLite().Execute(QStringLiteral("INSERT INTO Once (x) VALUES (?)"), {QStringLiteral("O'Brien")});
+    const AppError e = expectError([&] {
+        SQLite().Execute(QStringLiteral("INSERT INTO Once (x) VALUES (?)"), {QStringLiteral("O'Brien")});
+    });
+    EXPECT_EQ(e.Number(), 425);
+    EXPECT_TRUE(e.Description().startsWith(QStringLiteral("Error in SQL 'INSERT INTO Once (x) VALUES ('O''Brien')'")))
+        << e.Description().toStdString();
+}
+
+TEST(Connection, OpenRefusesWhatIsNotAProject)
+{
+    QTemporaryDir dir;
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"text.prdx", "just some text, not a database\n"},
+        {"empty.prdx", ""},
+        {"v2.prdx", QByteArray("** This file contains an SQLite 2.1 database **") + QByteArray(1024, '\0')},
+    };
+    for (const auto& c : cases) {
+        const QString path = writeFile(dir, c.name, c.bytes);
+        EXPECT_FALSE(SQLite().DBOpen(path, 0)) << c.name;
+        EXPECT_FALSE(SQLite().IsDBOpen()) << c.name;
+        EXPECT_EQ(SQLite().GetDBFilename(), QString()) << c.name;
+    }
+    // A truncated project.
+    QFile blank(TestProject::BlankDb());
+    ASSERT_TRUE(blank.open(QIODevice::ReadOnly));
+    const QString cut = writeFile(dir, "cut.prdx", blank.read(blank.size() / 3));
+    EXPECT_FALSE(SQLite().DBOpen(cut, 0));
+    EXPECT_FALSE(SQLite().IsDBOpen());
+    // An SQLite database without the project tables.
+    {
+        TestProject p;
+        SQLite().Execute(QStringLiteral("DROP TABLE Method"));
+        p.Close();
+        EXPECT_FALSE(SQLite().DBOpen(p.Path(), 0));
+    }
+    // A missing file, and a folder.
+    EXPECT_FALSE(SQLite().DBOpen(dir.filePath(QStringLiteral("missing.prdx")), 0));
+    EXPECT_FALSE(SQLite().DBOpen(dir.path(), 0));
+    EXPECT_FALSE(SQLite().IsDBOpen());
+}
+
+TEST(Connection, OpenAndCloseAProject)
+{
+    TestProject p;
+    EXPECT_TRUE(SQLite().IsDBOpen());
+    EXPECT_EQ(SQLite().GetDBFilename(), p.Path());
+    SQLite().DBClose();
+    EXPECT_FALSE(SQLite().IsDBOpen());
+    EXPECT_EQ(SQLite().GetDBFilename(), QString());
+    SQLite().DBClose(); // closing a closed connection does nothing
+    EXPECT_TRUE(SQLite().DBOpen(p.Path(), 0));
+    // The project stays a single file: no write-ahead log beside it.
+    SQLite().Execute(QStringLiteral("INSERT INTO Class (name) VALUES ('9C')"));
+    EXPECT_FALSE(QFile::exists(p.Path() + QStringLiteral("-wal")));
+}

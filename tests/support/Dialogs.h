@@ -1,0 +1,2 @@
+#pragma once
+// Helpers for driving modal windows in tests live here.
