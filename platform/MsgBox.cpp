@@ -1,0 +1,79 @@
+#include "platform/MsgBox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace MsgBox {
+namespace {
+
+Handler& handler()
+{
+    static Handler h;
+    return h;
+}
+
+QMessageBox::Icon icon(int code)
+{
+    switch (code & 0x70) {
+    case vbCritical: return QMessageBox::Critical;
+    case vbQuestion: return QMessageBox::Question;
+    case vbExclamation: return QMessageBox::Warning;
+    case vbInformation: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+struct ButtonSet {
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton defaultButton;
+    QMessageBox::StandardButton escapeButton;
+};
+
+ButtonSet buttonSet(int code)
+{
+    switch (code & 0x7) {
+    case vbOKCancel: return {QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok, QMessageBox::Cancel};
+    case vbYesNoCancel:
+        return {QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes, QMessageBox::Cancel};
+    case vbYesNo: return {QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, QMessageBox::No};
+    default: return {QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok};
+    }
+}
+
+int answer(int button)
+{
+    switch (button) {
+    case QMessageBox::Ok: return vbOK;
+    case QMessageBox::Yes: return vbYes;
+    case QMessageBox::No: return vbNo;
+    default: return vbCancel;
+    }
+}
+
+} // namespace
+
+QString AppTitle()
+{
+    const QString name = QApplication::applicationDisplayName();
+    return name.isEmpty() ? QStringLiteral("Periodix") : name;
+}
+
+int Show(const QString& prompt, int buttons, const QString& title)
+{
+    const QString caption = title.isEmpty() ? AppTitle() : title;
+    if (handler()) return handler()(prompt, buttons, caption);
+
+    const ButtonSet set = buttonSet(buttons);
+    QMessageBox box(icon(buttons), caption, prompt, set.buttons, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(set.defaultButton);
+    box.setEscapeButton(set.escapeButton);
+    return answer(box.exec());
+}
+
+void SetHandler(Handler h)
+{
+    handler() = std::move(h);
+}
+
+} // namespace MsgBox
