@@ -59,12 +59,15 @@ QTime ParseOrMidnight(const QString& text)
 
 QString ShortTime(const QTime& t, bool twelveHour)
 {
-    if (!twelveHour)
-        return QStringLiteral("%1:%2").arg(t.hour()).arg(t.minute(), 2, 10, QLatin1Char('0'));
-    return QStringLiteral("%1:%2 %3")
-        .arg(hour12(t.hour()))
-        .arg(t.minute(), 2, 10, QLatin1Char('0'))
-        .arg(suffix(t.hour()));
+    const QString clock = ClockTime(t, twelveHour);
+    return twelveHour ? clock + QLatin1Char(' ') + suffix(t.hour()) : clock;
+}
+
+QString ClockTime(const QTime& t, bool twelveHour)
+{
+    return QStringLiteral("%1:%2")
+        .arg(twelveHour ? hour12(t.hour()) : t.hour())
+        .arg(t.minute(), 2, 10, QLatin1Char('0'));
 }
 
 } // namespace TimeText

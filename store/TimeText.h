@@ -25,4 +25,8 @@ QTime ParseOrMidnight(const QString& text);
 // "8:00 AM" (12-hour) or "8:00" / "13:30" (24-hour): the period titles' forms.
 QString ShortTime(const QTime& t, bool twelveHour);
 
+// Hours and minutes without any AM/PM: "1:05" for 1:05 PM in the 12-hour
+// form, "13:05" in the 24-hour form; no leading zero on the hour.
+QString ClockTime(const QTime& t, bool twelveHour);
+
 } // namespace TimeText

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QTime>
+
+#include <cstdint>
+
+// The texts a timetable shows (period titles, cell texts, its name) and the
+// totals of what it holds. Read-only.
+namespace ModMain {
+
+// The time of day in the shown timetable's 12- or 24-hour form, without
+// AM/PM: 1:05 PM gives "1:05" or "13:05".
+QString StripAMPM(const QTime& dt);
+
+// A period's title: its start and end joined by " - ", e.g. "8:00 - 9:00".
+QString FormatTimeTitle(const QTime& StartTime, int32_t Duration);
+
+// A cell's three lines, joined by CR LF, for a timetable of type sViewBy
+// ("Class", "Tutor" or "Room"; any other type gives ""). The owner's own kind
+// is left out: a class timetable shows tutors, subjects and rooms.
+QString FormatSlotText(int32_t SlotID, const QString& sViewBy);
+
+// "Class 7B", "Tutor Smith", ...; "" when the timetable or its owner is gone.
+QString GetTimetableName(int32_t TTID);
+
+int32_t GetTotalDayTitlesForTimetable(int32_t TimetableID);
+int32_t GetTotalTimeTitlesForTimetable(int32_t TimetableID);
+// Cells of its grid (days times periods); 0 when there is no such timetable.
+int32_t GetTotalSlotsForTimetable(int32_t TimetableID);
+// SubjectSlot rows over its slots: a cell with two subjects counts twice.
+int32_t GetTotalAllocatedSlotsForTimetable(int32_t TimetableID);
+
+} // namespace ModMain
