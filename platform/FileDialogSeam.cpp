@@ -36,11 +36,14 @@ Answer Run(const Request& request)
 {
     if (handler()) return handler()(request);
 
-    QFileDialog dialog(QApplication::activeWindow(), request.title, request.folder, request.filter);
+    QWidget* const owner = request.owner ? request.owner : QApplication::activeWindow();
+    QFileDialog dialog(owner, request.title, request.folder, request.filter);
     // Qt's own dialog, so that it can be placed and behaves the same everywhere.
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    const bool mustExist = !request.save && request.fileMustExist;
+    dialog.setFileMode(mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (request.save && !request.overwritePrompt) dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     if (!request.defaultSuffix.isEmpty()) dialog.setDefaultSuffix(request.defaultSuffix);
     const QStringList filters = request.filter.split(QStringLiteral(";;"), Qt::SkipEmptyParts);
     if (request.filterIndex >= 0 && request.filterIndex < filters.size())

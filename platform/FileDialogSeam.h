@@ -4,6 +4,8 @@
 
 #include <functional>
 
+class QWidget;
+
 // The one road to the open and save dialogs, so that tests can choose files
 // in a script.
 namespace FileDialogSeam {
@@ -17,6 +19,9 @@ struct Request {
     int filterIndex = 0;   // 0-based index of the filter shown first
     QString defaultSuffix; // added to a saved name without one
     int position = 0;      // save dialog: 1..9 on a 3 x 3 grid of the screen; 0 centred on its owner
+    QWidget* owner = nullptr;     // none: the active window
+    bool fileMustExist = true;    // open dialog: only existing files
+    bool overwritePrompt = true;  // save dialog: ask before choosing an existing file
 };
 
 struct Answer {
