@@ -11,6 +11,16 @@
 // is the title row, column 0 the title column where a grid has one. Sizes
 // are in twips (15 to a pixel at 96 dpi); a size set in twips and not
 // changed by the user reads back exactly as it was set.
+//
+// The grid's own state (current cell, selected block, texts and data) is
+// what these members say; the view only shows it. A new grid has one row
+// (the title row) and one column, one title row and no title column, and no
+// current cell. A line number outside the grid raises error 381.
+//
+// The user moves the current cell by pressing a mouse button on a body cell
+// (either button; Shift with the left one, or a drag, extends the block) or
+// with the arrow, page, Home and End keys (Shift extends). Title cells are
+// never made current by the user. Check boxes change only through code.
 class FlexGrid : public QTableWidget {
     Q_OBJECT
 public:
@@ -74,24 +84,87 @@ public:
     void SetColHidden(int c, bool hidden);
     bool ColHidden(int c) const;
 
+    // Design-time settings.
+    // Title lines: the first n rows / columns, drawn as titles, never
+    // selected by the user. The count holds whatever the number of lines.
+    int FixedRows() const { return fixedRows_; }
+    void SetFixedRows(int n);
+    int FixedCols() const { return fixedCols_; }
+    void SetFixedCols(int n);
+    // Which lines the user may resize by dragging a border in the title
+    // lines: 0 none, 1 columns, 2 rows, 3 both.
+    static constexpr int ResizeNone = 0, ResizeColumns = 1, ResizeRows = 2, ResizeBoth = 3;
+    int AllowUserResizing() const { return resizing_; }
+    void SetAllowUserResizing(int mode);
+    // A click on a column's title sorts the body rows by it, ascending, and
+    // descending when clicked again; AfterSort follows.
+    bool SortOnTitleClick() const { return sortOnTitle_; }
+    void SetSortOnTitleClick(bool on) { sortOnTitle_ = on; }
+
+    int ColAlignment(int c) const; // the code last set, 9 (general) when never set
+    // Alignment of the current cell alone, over its column's; the same codes
+    // 0 to 9 (left, centre, right by top, centre, bottom; 9 general).
+    void SetCellAlignment(int code);
+    int CellAlignmentAt(int r, int c) const; // the cell's own code, or its column's
+
+    // Sorts the body rows (every row below the title rows) by the texts of
+    // column c, stable. Orders: 1/2 generic ascending/descending (numbers as
+    // numbers, before texts), 3/4 numeric, 5/6 text ignoring case, 7/8 text.
+    // Row data, cells and row heights move with their rows; the current
+    // row number stays.
+    void Sort(int c, int order);
+
+    // Scrolls so that the cell is in view.
+    void ShowCell(int r, int c);
+
+    bool IsFixedCell(int r, int c) const { return r < fixedRows_ || c < fixedCols_; }
+
 signals:
     // A real mouse click on a cell; never fired when code moves the current cell.
+    // Fired at the release of a left press on a body cell (not after the
+    // second press of a double click).
     void Click();
-    // Mouse press with button (1 left, 2 right, 4 middle), shift state (1 shift,
-    // 2 ctrl, 4 alt) and position in twips.
+    // Mouse press on a body cell with button (1 left, 2 right, 4 middle), shift
+    // state (1 shift, 2 ctrl, 4 alt) and position in twips. The current cell is
+    // already the pressed one; nothing else (a check box) has changed. The
+    // second press of a double click is reported as DblClick instead.
     void MouseDown(int button, int shift, double x, double y);
-    void DblClick();
+    void DblClick(); // on a body cell
     // Keyboard or mouse moved the current cell.
     void RowColChange();
     void AfterSort(int col, int order);
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
 
 private:
+    void checkRow(int r, bool allowNone = false) const;
+    void checkCol(int c, bool allowNone = false) const;
+    void requireCurrent() const;
+    QTableWidgetItem* cell(int r, int c); // the cell's item, made on first write
+    void applyAlignment(QTableWidgetItem* item, int c) const;
+    void showSelection(); // puts the view's current index and selection in line with ours
+    int colBorderAt(const QPoint& p) const; // column whose right border is under p, or -1
+    int rowBorderAt(const QPoint& p) const;
+
     int row_ = -1, col_ = -1, rowSel_ = -1, colSel_ = -1;
     std::vector<int> rowTwips_, colTwips_; // sizes as set, so unchanged ones read back exactly
+    std::vector<QVariant> rowData_, colData_;
+    std::vector<int> colAlign_;
+    int fixedRows_ = 1, fixedCols_ = 0;
+    int resizing_ = ResizeNone;
+    bool sortOnTitle_ = false;
+    int sortCol_ = -1, sortOrder_ = 0;
+
+    // Mouse state between press and release.
+    enum class Drag { None, Select, ColSize, RowSize, Title };
+    Drag drag_ = Drag::None;
+    int dragLine_ = -1, dragStartPos_ = 0, dragStartSize_ = 0;
+    bool clickPending_ = false;
+    bool settingSize_ = false; // a size change made by code, not the user
 };

@@ -1,0 +1,743 @@
+#include "platform/FlexGrid.h"
+
+#include "platform/core/AppError.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace {
+
+constexpr int CellDataRole = Qt::UserRole;
+constexpr int CellAlignRole = Qt::UserRole + 1; // a cell's own alignment code
+constexpr int GeneralAlignment = 9;
+constexpr int BorderGrip = 3; // pixels either side of a line border that start a resize
+
+Qt::Alignment alignmentOf(int code)
+{
+    switch (code) {
+    case 0: return Qt::AlignLeft | Qt::AlignTop;
+    case 2: return Qt::AlignLeft | Qt::AlignBottom;
+    case 3: return Qt::AlignHCenter | Qt::AlignTop;
+    case 4: return Qt::AlignCenter;
+    case 5: return Qt::AlignHCenter | Qt::AlignBottom;
+    case 6: return Qt::AlignRight | Qt::AlignTop;
+    case 7: return Qt::AlignRight | Qt::AlignVCenter;
+    case 8: return Qt::AlignRight | Qt::AlignBottom;
+    default: return Qt::AlignLeft | Qt::AlignVCenter; // 1 and 9 (general)
+    }
+}
+
+void checkAlignmentCode(int code)
+{
+    if (code < 0 || code > GeneralAlignment)
+        throw AppError(380, QStringLiteral("FlexGrid"), QStringLiteral("Invalid property value"));
+}
+
+int toPixels(int twips)
+{
+    return std::max(0, int(std::lround(twips / double(FlexGrid::TwipsPerPixel))));
+}
+
+// Draws title cells as titles (never highlighted) and a check box without
+// text where the cell's alignment puts it, not at the cell's left edge.
+class FlexGridDelegate : public QStyledItemDelegate {
+public:
+    explicit FlexGridDelegate(FlexGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem opt(option);
+        if (grid_->IsFixedCell(index.row(), index.column())) {
+            opt.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+            if (!index.data(Qt::BackgroundRole).isValid())
+                painter->fillRect(opt.rect, grid_->palette().button());
+        }
+        const QVariant check = index.data(Qt::CheckStateRole);
+        if (!check.isValid() || !index.data(Qt::DisplayRole).toString().isEmpty()) {
+            QStyledItemDelegate::paint(painter, opt, index);
+            return;
+        }
+        initStyleOption(&opt, index);
+        QStyle* style = opt.widget ? opt.widget->style() : grid_->style();
+        QStyleOptionViewItem box(opt);
+        opt.features &= ~QStyleOptionViewItem::HasCheckIndicator;
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+        const QSize size = style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &box, opt.widget).size();
+        box.rect = QStyle::alignedRect(opt.direction, opt.displayAlignment, size, opt.rect);
+        box.state &= ~QStyle::State_HasFocus;
+        box.state |= box.checkState == Qt::Checked ? QStyle::State_On : QStyle::State_Off;
+        style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &box, painter, opt.widget);
+    }
+
+private:
+    FlexGrid* grid_;
+};
+
+int buttonCode(Qt::MouseButton b)
+{
+    switch (b) {
+    case Qt::LeftButton: return 1;
+    case Qt::RightButton: return 2;
+    case Qt::MiddleButton: return 4;
+    default: return 0;
+    }
+}
+
+int shiftCode(Qt::KeyboardModifiers m)
+{
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+}
+
+} // namespace
+
+FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent)
+{
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    horizontalHeader()->setMinimumSectionSize(0);
+    verticalHeader()->setMinimumSectionSize(0);
+    horizontalHeader()->setDefaultSectionSize(64);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    setEditTriggers(NoEditTriggers);
+    setTabKeyNavigation(false);
+    setWordWrap(false);
+    setItemDelegate(new FlexGridDelegate(this));
+    viewport()->setMouseTracking(true);
+
+    // A size changed by the user reads back from the pixels; one set by code
+    // keeps its twips.
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int c, int, int px) {
+        if (!settingSize_ && c < int(colTwips_.size())) colTwips_[size_t(c)] = px * TwipsPerPixel;
+    });
+    connect(verticalHeader(), &QHeaderView::sectionResized, this, [this](int r, int, int px) {
+        if (!settingSize_ && r < int(rowTwips_.size())) rowTwips_[size_t(r)] = px * TwipsPerPixel;
+    });
+
+    SetRows(1);
+    SetCols(1);
+}
+
+void FlexGrid::checkRow(int r, bool allowNone) const
+{
+    if ((r == -1 && allowNone) || (r >= 0 && r < rowCount())) return;
+    throw AppError(381, QStringLiteral("FlexGrid"), QStringLiteral("Invalid Row value %1").arg(r));
+}
+
+void FlexGrid::checkCol(int c, bool allowNone) const
+{
+    if ((c == -1 && allowNone) || (c >= 0 && c < columnCount())) return;
+    throw AppError(381, QStringLiteral("FlexGrid"), QStringLiteral("Invalid Col value %1").arg(c));
+}
+
+void FlexGrid::requireCurrent() const
+{
+    checkRow(row_);
+    checkCol(col_);
+}
+
+QTableWidgetItem* FlexGrid::cell(int r, int c)
+{
+    checkRow(r);
+    checkCol(c);
+    QTableWidgetItem* it = item(r, c);
+    if (!it) {
+        it = new QTableWidgetItem;
+        it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        applyAlignment(it, c);
+        setItem(r, c, it);
+    }
+    return it;
+}
+
+void FlexGrid::applyAlignment(QTableWidgetItem* it, int c) const
+{
+    const QVariant own = it->data(CellAlignRole);
+    const int code = own.isValid() ? own.toInt() : colAlign_[size_t(c)];
+    it->setTextAlignment(alignmentOf(code));
+}
+
+void FlexGrid::Clear()
+{
+    clearContents();
+}
+
+int FlexGrid::Rows() const
+{
+    return rowCount();
+}
+
+int FlexGrid::Cols() const
+{
+    return columnCount();
+}
+
+void FlexGrid::SetRows(int n)
+{
+    if (n < 0) throw AppError(380, QStringLiteral("FlexGrid"), QStringLiteral("Invalid Rows value %1").arg(n));
+    settingSize_ = true;
+    setRowCount(n);
+    settingSize_ = false;
+    rowData_.resize(size_t(n));
+    rowTwips_.resize(size_t(n), -1);
+    row_ = std::min(row_, n - 1);
+    rowSel_ = std::min(rowSel_, n - 1);
+    showSelection();
+}
+
+void FlexGrid::SetCols(int n)
+{
+    if (n < 0) throw AppError(380, QStringLiteral("FlexGrid"), QStringLiteral("Invalid Cols value %1").arg(n));
+    settingSize_ = true;
+    setColumnCount(n);
+    settingSize_ = false;
+    colData_.resize(size_t(n));
+    colTwips_.resize(size_t(n), -1);
+    colAlign_.resize(size_t(n), GeneralAlignment);
+    col_ = std::min(col_, n - 1);
+    colSel_ = std::min(colSel_, n - 1);
+    showSelection();
+}
+
+void FlexGrid::SetRow(int r)
+{
+    checkRow(r, true);
+    row_ = rowSel_ = r;
+    colSel_ = col_;
+    showSelection();
+}
+
+void FlexGrid::SetCol(int c)
+{
+    checkCol(c, true);
+    col_ = colSel_ = c;
+    rowSel_ = row_;
+    showSelection();
+}
+
+void FlexGrid::SetRowSel(int r)
+{
+    checkRow(r, true);
+    rowSel_ = r;
+    showSelection();
+}
+
+void FlexGrid::SetColSel(int c)
+{
+    checkCol(c, true);
+    colSel_ = c;
+    showSelection();
+}
+
+void FlexGrid::showSelection()
+{
+    QItemSelectionModel* sm = selectionModel();
+    if (row_ < 0 || col_ < 0) {
+        sm->clear();
+        return;
+    }
+    const int r2 = rowSel_ < 0 ? row_ : rowSel_;
+    const int c2 = colSel_ < 0 ? col_ : colSel_;
+    sm->setCurrentIndex(model()->index(row_, col_), QItemSelectionModel::NoUpdate);
+    sm->select(QItemSelection(model()->index(std::min(row_, r2), std::min(col_, c2)),
+                              model()->index(std::max(row_, r2), std::max(col_, c2))),
+               QItemSelectionModel::ClearAndSelect);
+}
+
+QString FlexGrid::Text() const
+{
+    if (row_ < 0 || col_ < 0) return QString();
+    return TextMatrix(row_, col_);
+}
+
+void FlexGrid::SetText(const QString& s)
+{
+    requireCurrent();
+    SetTextMatrix(row_, col_, s);
+}
+
+QString FlexGrid::TextMatrix(int r, int c) const
+{
+    checkRow(r);
+    checkCol(c);
+    const QTableWidgetItem* it = item(r, c);
+    return it ? it->text() : QString();
+}
+
+void FlexGrid::SetTextMatrix(int r, int c, const QString& s)
+{
+    cell(r, c)->setText(s);
+}
+
+QVariant FlexGrid::CellData() const
+{
+    if (row_ < 0 || col_ < 0) return QVariant();
+    return CellDataAt(row_, col_);
+}
+
+void FlexGrid::SetCellData(const QVariant& v)
+{
+    requireCurrent();
+    SetCellDataAt(row_, col_, v);
+}
+
+QVariant FlexGrid::CellDataAt(int r, int c) const
+{
+    checkRow(r);
+    checkCol(c);
+    const QTableWidgetItem* it = item(r, c);
+    return it ? it->data(CellDataRole) : QVariant();
+}
+
+void FlexGrid::SetCellDataAt(int r, int c, const QVariant& v)
+{
+    cell(r, c)->setData(CellDataRole, v);
+}
+
+QVariant FlexGrid::RowData(int r) const
+{
+    checkRow(r);
+    return rowData_[size_t(r)];
+}
+
+void FlexGrid::SetRowData(int r, const QVariant& v)
+{
+    checkRow(r);
+    rowData_[size_t(r)] = v;
+}
+
+QVariant FlexGrid::ColData(int c) const
+{
+    checkCol(c);
+    return colData_[size_t(c)];
+}
+
+void FlexGrid::SetColData(int c, const QVariant& v)
+{
+    checkCol(c);
+    colData_[size_t(c)] = v;
+}
+
+int FlexGrid::RowHeight(int r) const
+{
+    checkRow(r);
+    const int twips = rowTwips_[size_t(r)];
+    return twips >= 0 ? twips : rowHeight(r) * TwipsPerPixel;
+}
+
+void FlexGrid::SetRowHeight(int r, int twips)
+{
+    checkRow(r);
+    settingSize_ = true;
+    if (twips < 0) { // back to the default height
+        rowTwips_[size_t(r)] = -1;
+        setRowHeight(r, verticalHeader()->defaultSectionSize());
+    } else {
+        rowTwips_[size_t(r)] = twips;
+        setRowHeight(r, toPixels(twips));
+    }
+    settingSize_ = false;
+}
+
+int FlexGrid::ColWidth(int c) const
+{
+    checkCol(c);
+    const int twips = colTwips_[size_t(c)];
+    if (twips >= 0) return twips;
+    const int px = isColumnHidden(c) ? horizontalHeader()->defaultSectionSize() : columnWidth(c);
+    return px * TwipsPerPixel;
+}
+
+void FlexGrid::SetColWidth(int c, int twips)
+{
+    checkCol(c);
+    settingSize_ = true;
+    if (twips < 0) {
+        colTwips_[size_t(c)] = -1;
+        setColumnWidth(c, horizontalHeader()->defaultSectionSize());
+    } else {
+        colTwips_[size_t(c)] = twips;
+        setColumnWidth(c, toPixels(twips));
+    }
+    settingSize_ = false;
+}
+
+void FlexGrid::SetColAlignment(int c, int code)
+{
+    checkCol(c);
+    checkAlignmentCode(code);
+    colAlign_[size_t(c)] = code;
+    for (int r = 0; r < rowCount(); ++r)
+        if (QTableWidgetItem* it = item(r, c)) applyAlignment(it, c);
+}
+
+int FlexGrid::ColAlignment(int c) const
+{
+    checkCol(c);
+    return colAlign_[size_t(c)];
+}
+
+void FlexGrid::SetCellAlignment(int code)
+{
+    requireCurrent();
+    checkAlignmentCode(code);
+    QTableWidgetItem* it = cell(row_, col_);
+    it->setData(CellAlignRole, code);
+    applyAlignment(it, col_);
+}
+
+int FlexGrid::CellAlignmentAt(int r, int c) const
+{
+    checkRow(r);
+    checkCol(c);
+    const QTableWidgetItem* it = item(r, c);
+    const QVariant own = it ? it->data(CellAlignRole) : QVariant();
+    return own.isValid() ? own.toInt() : colAlign_[size_t(c)];
+}
+
+void FlexGrid::SetCellBackColor(const QColor& color)
+{
+    requireCurrent();
+    cell(row_, col_)->setBackground(color);
+}
+
+QColor FlexGrid::CellBackColorAt(int r, int c) const
+{
+    checkRow(r);
+    checkCol(c);
+    const QTableWidgetItem* it = item(r, c);
+    if (!it || it->background().style() == Qt::NoBrush) return QColor();
+    return it->background().color();
+}
+
+int FlexGrid::CellChecked() const
+{
+    if (row_ < 0 || col_ < 0) return 0;
+    return CellCheckedAt(row_, col_);
+}
+
+void FlexGrid::SetCellChecked(int state)
+{
+    requireCurrent();
+    QVariant v;
+    if (state == Checked) v = int(Qt::Checked);
+    else if (state == Unchecked) v = int(Qt::Unchecked);
+    else if (state != 0) throw AppError(380, QStringLiteral("FlexGrid"), QStringLiteral("Invalid property value"));
+    cell(row_, col_)->setData(Qt::CheckStateRole, v);
+}
+
+int FlexGrid::CellCheckedAt(int r, int c) const
+{
+    checkRow(r);
+    checkCol(c);
+    const QTableWidgetItem* it = item(r, c);
+    const QVariant v = it ? it->data(Qt::CheckStateRole) : QVariant();
+    if (!v.isValid()) return 0;
+    return v.toInt() == int(Qt::Checked) ? Checked : Unchecked;
+}
+
+void FlexGrid::SetColHidden(int c, bool hidden)
+{
+    checkCol(c);
+    settingSize_ = true; // hiding shows as a resize to 0
+    setColumnHidden(c, hidden);
+    settingSize_ = false;
+}
+
+bool FlexGrid::ColHidden(int c) const
+{
+    checkCol(c);
+    return isColumnHidden(c);
+}
+
+void FlexGrid::SetFixedRows(int n)
+{
+    fixedRows_ = std::max(0, n);
+    viewport()->update();
+}
+
+void FlexGrid::SetFixedCols(int n)
+{
+    fixedCols_ = std::max(0, n);
+    viewport()->update();
+}
+
+void FlexGrid::SetAllowUserResizing(int mode)
+{
+    resizing_ = std::clamp(mode, int(ResizeNone), int(ResizeBoth));
+}
+
+void FlexGrid::Sort(int c, int order)
+{
+    checkCol(c);
+    if (order < 1 || order > 8) throw AppError(380, QStringLiteral("FlexGrid"), QStringLiteral("Invalid property value"));
+    const int first = fixedRows_;
+    const int n = rowCount() - first;
+    if (n < 2) return;
+
+    std::vector<QString> key(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) key[size_t(i)] = TextMatrix(first + i, c);
+    const bool descending = order % 2 == 0;
+    auto less = [&](int a, int b) {
+        const QString& x = key[size_t(a)];
+        const QString& y = key[size_t(b)];
+        bool xn = false, yn = false;
+        const double dx = x.toDouble(&xn), dy = y.toDouble(&yn);
+        switch ((order + 1) / 2) {
+        case 1: // generic: numbers as numbers, before texts
+            if (xn && yn) return dx < dy;
+            if (xn != yn) return xn;
+            return x < y;
+        case 2: // numeric: a text counts as 0
+            return (xn ? dx : 0.0) < (yn ? dy : 0.0);
+        case 3: return x.compare(y, Qt::CaseInsensitive) < 0;
+        default: return x < y;
+        }
+    };
+    std::vector<int> perm(static_cast<size_t>(n));
+    std::iota(perm.begin(), perm.end(), 0);
+    std::stable_sort(perm.begin(), perm.end(), [&](int a, int b) { return descending ? less(b, a) : less(a, b); });
+
+    const int cols = columnCount();
+    std::vector<QTableWidgetItem*> items(size_t(n) * size_t(cols));
+    for (int i = 0; i < n; ++i)
+        for (int k = 0; k < cols; ++k) items[size_t(i) * size_t(cols) + size_t(k)] = takeItem(first + i, k);
+    std::vector<QVariant> data(rowData_.begin() + first, rowData_.end());
+    std::vector<int> twips(rowTwips_.begin() + first, rowTwips_.end());
+    std::vector<int> px(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) px[size_t(i)] = rowHeight(first + i);
+
+    settingSize_ = true;
+    for (int i = 0; i < n; ++i) {
+        const auto from = size_t(perm[size_t(i)]);
+        for (int k = 0; k < cols; ++k)
+            if (QTableWidgetItem* it = items[from * size_t(cols) + size_t(k)]) setItem(first + i, k, it);
+        rowData_[size_t(first + i)] = data[from];
+        rowTwips_[size_t(first + i)] = twips[from];
+        setRowHeight(first + i, px[from]);
+    }
+    settingSize_ = false;
+    sortCol_ = c;
+    sortOrder_ = order;
+    showSelection();
+}
+
+void FlexGrid::ShowCell(int r, int c)
+{
+    checkRow(r);
+    checkCol(c);
+    scrollTo(model()->index(r, c));
+}
+
+int FlexGrid::colBorderAt(const QPoint& p) const
+{
+    if (!(resizing_ & ResizeColumns)) return -1;
+    const int r = rowAt(p.y());
+    if (r < 0 || (fixedRows_ > 0 && r >= fixedRows_)) return -1;
+    int found = -1;
+    for (int c = 0; c < columnCount(); ++c) {
+        if (isColumnHidden(c)) continue;
+        const int edge = columnViewportPosition(c) + columnWidth(c);
+        if (std::abs(p.x() - edge) <= BorderGrip) found = c; // the last, so a zero-width line can be widened
+    }
+    return found;
+}
+
+int FlexGrid::rowBorderAt(const QPoint& p) const
+{
+    if (!(resizing_ & ResizeRows)) return -1;
+    const int c = columnAt(p.x());
+    if (c < 0 || (fixedCols_ > 0 && c >= fixedCols_) || (fixedCols_ == 0 && c != 0)) return -1;
+    int found = -1;
+    for (int r = 0; r < rowCount(); ++r) {
+        if (isRowHidden(r)) continue;
+        const int edge = rowViewportPosition(r) + rowHeight(r);
+        if (std::abs(p.y() - edge) <= BorderGrip) found = r;
+    }
+    return found;
+}
+
+void FlexGrid::mousePressEvent(QMouseEvent* e)
+{
+    setFocus(Qt::MouseFocusReason);
+    const QPoint p = e->position().toPoint();
+    clickPending_ = false;
+    drag_ = Drag::None;
+
+    if (e->button() == Qt::LeftButton) {
+        if (const int c = colBorderAt(p); c >= 0) {
+            drag_ = Drag::ColSize;
+            dragLine_ = c;
+            dragStartPos_ = p.x();
+            dragStartSize_ = columnWidth(c);
+            return;
+        }
+        if (const int r = rowBorderAt(p); r >= 0) {
+            drag_ = Drag::RowSize;
+            dragLine_ = r;
+            dragStartPos_ = p.y();
+            dragStartSize_ = rowHeight(r);
+            return;
+        }
+    }
+
+    const QModelIndex idx = indexAt(p);
+    if (!idx.isValid()) return;
+    const int r = idx.row(), c = idx.column();
+    if (IsFixedCell(r, c)) {
+        if (e->button() == Qt::LeftButton && sortOnTitle_ && r < fixedRows_ && c >= fixedCols_) {
+            drag_ = Drag::Title;
+            dragLine_ = c;
+        }
+        return;
+    }
+
+    const int oldRow = row_, oldCol = col_;
+    const bool extend = e->button() == Qt::LeftButton && (e->modifiers() & Qt::ShiftModifier) && row_ >= 0 && col_ >= 0;
+    if (extend) {
+        rowSel_ = r;
+        colSel_ = c;
+    } else {
+        row_ = rowSel_ = r;
+        col_ = colSel_ = c;
+    }
+    showSelection();
+    if (e->button() == Qt::LeftButton) {
+        drag_ = Drag::Select;
+        clickPending_ = true;
+    }
+    if (row_ != oldRow || col_ != oldCol) emit RowColChange();
+    emit MouseDown(buttonCode(e->button()), shiftCode(e->modifiers()), p.x() * double(TwipsPerPixel),
+                   p.y() * double(TwipsPerPixel));
+}
+
+void FlexGrid::mouseMoveEvent(QMouseEvent* e)
+{
+    const QPoint p = e->position().toPoint();
+    switch (drag_) {
+    case Drag::ColSize:
+        setColumnWidth(dragLine_, std::max(0, dragStartSize_ + p.x() - dragStartPos_));
+        return;
+    case Drag::RowSize:
+        setRowHeight(dragLine_, std::max(0, dragStartSize_ + p.y() - dragStartPos_));
+        return;
+    case Drag::Select: {
+        const QModelIndex idx = indexAt(p);
+        if (idx.isValid() && !IsFixedCell(idx.row(), idx.column())
+            && (idx.row() != rowSel_ || idx.column() != colSel_)) {
+            rowSel_ = idx.row();
+            colSel_ = idx.column();
+            showSelection();
+        }
+        return;
+    }
+    default:
+        break;
+    }
+    if (e->buttons() == Qt::NoButton) {
+        if (colBorderAt(p) >= 0) viewport()->setCursor(Qt::SplitHCursor);
+        else if (rowBorderAt(p) >= 0) viewport()->setCursor(Qt::SplitVCursor);
+        else viewport()->unsetCursor();
+    }
+}
+
+void FlexGrid::mouseReleaseEvent(QMouseEvent* e)
+{
+    const Drag drag = drag_;
+    drag_ = Drag::None;
+    if (e->button() != Qt::LeftButton) return;
+    if (drag == Drag::Title) {
+        const QModelIndex idx = indexAt(e->position().toPoint());
+        if (idx.isValid() && idx.column() == dragLine_ && idx.row() < fixedRows_) {
+            const int order = (sortCol_ == dragLine_ && sortOrder_ == 1) ? 2 : 1;
+            Sort(dragLine_, order);
+            emit AfterSort(dragLine_, order);
+        }
+        return;
+    }
+    if (clickPending_) {
+        clickPending_ = false;
+        emit Click();
+    }
+}
+
+void FlexGrid::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    clickPending_ = false;
+    drag_ = Drag::None;
+    if (e->button() != Qt::LeftButton) return;
+    const QModelIndex idx = indexAt(e->position().toPoint());
+    if (idx.isValid() && !IsFixedCell(idx.row(), idx.column())) emit DblClick();
+}
+
+void FlexGrid::keyPressEvent(QKeyEvent* e)
+{
+    const bool shift = e->modifiers() & Qt::ShiftModifier;
+    const bool ctrl = e->modifiers() & Qt::ControlModifier;
+    const int firstRow = fixedRows_, lastRow = rowCount() - 1;
+    const int firstCol = fixedCols_, lastCol = columnCount() - 1;
+    int dr = 0, dc = 0;
+    bool toFirst = false, toLast = false;
+    const int page = std::max(1, viewport()->height() / std::max(1, verticalHeader()->defaultSectionSize()) - 1);
+    switch (e->key()) {
+    case Qt::Key_Up: dr = -1; break;
+    case Qt::Key_Down: dr = 1; break;
+    case Qt::Key_Left: dc = -1; break;
+    case Qt::Key_Right: dc = 1; break;
+    case Qt::Key_PageUp: dr = -page; break;
+    case Qt::Key_PageDown: dr = page; break;
+    case Qt::Key_Home: toFirst = true; break;
+    case Qt::Key_End: toLast = true; break;
+    default:
+        QWidget::keyPressEvent(e); // left to the window (Enter, Escape, letters)
+        return;
+    }
+    if (firstRow > lastRow || firstCol > lastCol) return; // no body cell
+
+    // Shift moves the far corner of the block, otherwise the current cell.
+    int r = shift ? rowSel_ : row_;
+    int c = shift ? colSel_ : col_;
+    if (r < firstRow || c < firstCol || row_ < 0 || col_ < 0) {
+        r = firstRow;
+        c = firstCol;
+    } else if (toFirst || toLast) {
+        if (ctrl) r = toFirst ? firstRow : lastRow;
+        else c = toFirst ? firstCol : lastCol;
+    } else {
+        r = std::clamp(r + dr, firstRow, lastRow);
+        if (dc != 0) {
+            int k = c + dc;
+            while (k >= firstCol && k <= lastCol && isColumnHidden(k)) k += dc;
+            if (k >= firstCol && k <= lastCol) c = k;
+        }
+    }
+    // Home and End land on the nearest shown column.
+    while (c < lastCol && isColumnHidden(c) && !toLast) ++c;
+    while (c > firstCol && isColumnHidden(c)) --c;
+
+    const int oldRow = row_, oldCol = col_;
+    if (shift && row_ >= 0 && col_ >= 0) {
+        rowSel_ = r;
+        colSel_ = c;
+    } else {
+        row_ = rowSel_ = r;
+        col_ = colSel_ = c;
+    }
+    showSelection();
+    scrollTo(model()->index(r, c));
+    if (row_ != oldRow || col_ != oldCol) emit RowColChange();
+}
+
+void FlexGrid::focusInEvent(QFocusEvent* e)
+{
+    // The item view's own handler would make a first cell current; the
+    // current cell is ours alone.
+    QWidget::focusInEvent(e);
+    viewport()->update();
+}
