@@ -15,7 +15,9 @@
 // The grid's own state (current cell, selected block, texts and data) is
 // what these members say; the view only shows it. A new grid has one row
 // (the title row) and one column, one title row and no title column, and no
-// current cell. A line number outside the grid raises error 381.
+// current cell. A line number outside the grid raises error 381, and so
+// does writing the current cell when there is none; reading it then gives an
+// empty text, an empty value and no check box.
 //
 // The user moves the current cell by pressing a mouse button on a body cell
 // (either button; Shift with the left one, or a drag, extends the block) or
