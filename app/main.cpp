@@ -1,8 +1,28 @@
-// Program entry: hands control to the start-up procedure.
-#include <QApplication>
+// Program entry: the application object, then the start-up procedure and the message loop.
+#include "editor/Main.h"
+#include "editor/frmMain.h"
+#include "platform/FatalError.h"
+
+#include <exception>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    return 0;
+    PeriodixApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Periodix"));
+    QApplication::setOrganizationName(QStringLiteral("Korvane"));
+    QApplication::setApplicationVersion(QStringLiteral(PERIODIX_VERSION));
+    // Errors raised outside any event handler (the splash's modal loop
+    // returns them here too) end the program the same way as in a handler.
+    try {
+        ModMain::Main();
+        const int status = QApplication::exec();
+        frmMain::Destroy();
+        return status;
+    } catch (const AppError& e) {
+        FatalError::Report(e);
+    } catch (const std::exception& e) {
+        FatalError::Report(e);
+    } catch (...) {
+        FatalError::ReportUnknown();
+    }
 }

@@ -1,0 +1,123 @@
+// The main window's life: creation on first use, load, first run and unload.
+#include "editor/frmMain.h"
+
+#if __has_include("platform/HelpWindow.h")
+#include "platform/HelpWindow.h"
+#else
+namespace HelpWindow { inline void ShowTopic(int) {} inline void ShowIndex() {} inline void ShowSearch() {} }
+#endif
+#include "platform/MsgBox.h"
+#include "platform/core/Settings.h"
+#include "store/ModMain.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QStatusBar>
+#include <QTimer>
+
+namespace {
+
+std::unique_ptr<frmMain>& holder()
+{
+    static std::unique_ptr<frmMain> instance;
+    return instance;
+}
+
+} // namespace
+
+frmMain& frmMain::Instance()
+{
+    auto& h = holder();
+    if (!h) {
+        // Held before its load handler runs: what the load calls may already use the window.
+        h.reset(new frmMain);
+        h->Form_Load();
+    }
+    return *h;
+}
+
+bool frmMain::IsLoaded()
+{
+    return holder() != nullptr;
+}
+
+void frmMain::Destroy()
+{
+    holder().reset();
+}
+
+frmMain::frmMain()
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Periodix"));
+    resize(9690 / 15, 8535 / 15 + 22);
+    buildLayout();
+    buildMenus();
+    buildToolBar();
+    statusPanel1 = new QLabel(this);
+    statusPanel1->setObjectName(QStringLiteral("StatusBarPanel1"));
+    statusBar()->setObjectName(QStringLiteral("StatusBar"));
+    statusBar()->addWidget(statusPanel1, 1);
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::Form_Load()
+{
+    NoProject();
+    setStatusPanel1(QString());
+    ListControlTop[1] = c1Tutors->y() * 15;
+    clearToNoTimetable();
+
+    const QString lastDB =
+        Settings::GetSetting(Settings::AppKey, QStringLiteral("Config"), QStringLiteral("LastDB"));
+    if (lastDB.isEmpty()) return;
+    if (ModMain::SQLite().DBOpen(lastDB, 0)) {
+        showOpenedProject(lastDB);
+        return;
+    }
+    const int answer = MsgBox::Show(QStringLiteral("Unable to open project file ") + lastDB
+                                        + QStringLiteral(". Would you like to create a new project?\r\n"),
+                                    MsgBox::vbQuestion | MsgBox::vbYesNo);
+    if (answer == MsgBox::vbYes)
+        mnuFileNewProject_Click();
+    else
+        NoProject();
+}
+
+void frmMain::FirstRun()
+{
+    const int answer = MsgBox::Show(
+        QStringLiteral("We've noticed that this is the first time you have launched Periodix. You may find "
+                       "it useful to follow the getting started tutorial. Would you like to view it now?"),
+        MsgBox::vbQuestion | MsgBox::vbYesNoCancel);
+    if (answer == MsgBox::vbYes) HelpWindow::ShowTopic(3);
+    mnuFileNewProject_Click();
+    if (!ModMain::SQLite().IsDBOpen()) NoProject();
+}
+
+void frmMain::mnuFileExit_Click()
+{
+    close();
+}
+
+void frmMain::Form_Unload()
+{
+    SaveTimetable();
+    const QString open = ModMain::SQLite().GetDBFilename();
+    if (!open.isEmpty())
+        Settings::SaveSetting(Settings::AppKey, QStringLiteral("Config"), QStringLiteral("LastDB"), open);
+    ModMain::SQLite().DBClose();
+}
+
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    Form_Unload();
+    event->accept();
+    // Unloaded: the next use of the main window loads a new one.
+    QTimer::singleShot(0, qApp, [closed = QPointer<frmMain>(this)] {
+        if (closed && holder().get() == closed.data()) Destroy();
+    });
+}

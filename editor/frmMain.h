@@ -1,0 +1,164 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class FlexGrid;
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QRect;
+class QToolBar;
+class QToolButton;
+class QWidget;
+
+// The main window: the timetable grid `g` beside the tutor, subject, room
+// and class lists, with the menu bar, the toolbar and the status bar. Its
+// code is split by topic: frmMain.cpp (load and unload), frmMain_States.cpp,
+// frmMain_Project.cpp, frmMain_Layout.cpp, frmMain_Menus.cpp,
+// frmMain_Toolbar.cpp and frmMain_Timetable.cpp.
+class frmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    // The one main window, created and loaded (Form_Load) on first use.
+    static frmMain& Instance();
+    static bool IsLoaded();
+    // Drops the one instance without its unload handler: at the very end of
+    // the program, and between tests.
+    static void Destroy();
+
+    ~frmMain() override;
+
+    // Window states.
+    void YesProject();
+    void NoProject();
+    void NoTimetable();
+
+    // The shown timetable.
+    void LoadTimetable(int32_t TTID);
+    void SaveTimetable();
+    void RefreshToolbarTimetables();
+
+    // Offered once, at the first start of the program.
+    void FirstRun();
+
+    // Stacks the list panels that the shown timetable's type uses.
+    void Form_Resize();
+    // The stack of three list panels in a list area `areaTwips` high:
+    // {panel height, top of the first, second and third panel}, in twips.
+    static std::array<int32_t, 4> StackListPanels(int32_t areaTwips, int32_t firstTopTwips);
+    void ShuffleListControls() {}
+
+    // Status-bar panel 1: the open project's path.
+    QString StatusPanel1() const;
+
+    // Menu commands.
+    void mnuFileNewProject_Click();
+    void mnuFileOpenProject_Click();
+    void mnuFileNew_Click();
+    void mnuFileOpen_Click();
+    void mnuFileDelete_Click();
+    void mnuFilePrintPreview_Click();
+    void mnuFileExit_Click();
+    void mnuViewTimetable_Click();
+    void mnuFormatFormat_Click();
+    void mnuFormatSameSizeColumns_Click();
+    void mnuFormatSameSizeRows_Click();
+    void mnuFormatDefineLunchColumn_Click();
+    void mnuToolsAutoFill_Click();
+    void mnuToolsDefineFillMethods_Click();
+    void mnuToolsCapacityReport_Click();
+    void mnuToolsManageTutors_Click();
+    void mnuToolsManageSubjects_Click();
+    void mnuToolsManageRooms_Click();
+    void mnuToolsManageClasses_Click();
+    void mnuPeriodClear_Click();
+    void mnuPeriodLunch_Click();
+    void mnuPeriodBreak_Click();
+    void mnuPeriodUnavailable_Click();
+    void mnuHelpContents_Click();
+    void mnuHelpTipOfTheDay_Click();
+    void mnuHelpIndex_Click();
+    void mnuHelpSearch_Click();
+    void mnuHelpWebsite_Click();
+    void mnuHelpOnlineSupport_Click();
+    void mnuHelpSendFeedback_Click();
+    void mnuHelpAbout_Click();
+    void mnuTutorRightClick_Details_Click();
+
+    // Toolbar: a button by its key, and an entry of the View button's list by position (from 1).
+    void ToolBar_ButtonClick(const QString& key);
+    void ToolBar_ButtonMenuClick(int index);
+    QAction* ToolBarButton(const QString& key) const;
+    QMenu* ToolBarTimetableMenu() const { return viewButtonMenu; }
+
+    // The timetable grid and the four list grids.
+    FlexGrid* g = nullptr;
+    FlexGrid* gTutor = nullptr;
+    FlexGrid* gSubject = nullptr;
+    FlexGrid* gRoom = nullptr;
+    FlexGrid* gClass = nullptr;
+    QLineEdit* txtTutorName = nullptr;
+    QLineEdit* txtSubjectName = nullptr;
+    QLineEdit* txtRoomName = nullptr;
+    QLineEdit* txtClassName = nullptr;
+
+    // Panels of the layout.
+    QWidget* c1ListControls = nullptr;
+    QWidget* C1Elastic1 = nullptr;
+    QWidget* c1Tutors = nullptr;
+    QWidget* c1Subjects = nullptr;
+    QWidget* c1Rooms = nullptr;
+    QWidget* c1Classes = nullptr;
+    QToolBar* ToolBar = nullptr;
+    QMenu* mnuTutorRightClick = nullptr;
+
+    // Item 1: the top of the first list panel, in twips.
+    std::array<int32_t, 2> ListControlTop{};
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    frmMain();
+
+    void Form_Load();
+    void Form_Unload();
+
+    void buildLayout();
+    QWidget* buildListPanel(const QString& kind, const QString& plural, const QString& nameLabelName,
+                            const QString& nameLabelText, const QRect& designTwips, FlexGrid*& list,
+                            QLineEdit*& nameBox);
+    void buildMenus();
+    void buildFileMenu();
+    void buildEditingMenus();
+    void buildToolsMenu();
+    void buildHelpMenu();
+    void buildToolBar();
+    QAction* addCommand(QMenu* menu, const QString& name, const QString& caption,
+                        void (frmMain::*handler)());
+
+    void setEditingOn(bool on, bool includeProjectItems);
+    void showOpenedProject(const QString& path);
+    void clearToNoTimetable();
+    void setStatusPanel1(const QString& text);
+    void showListPanelsFor(const QString& type);
+
+    QMenu* mnuView = nullptr;
+    QMenu* mnuFormat = nullptr;
+    QMenu* mnuTools = nullptr;
+    QMenu* mnuPeriod = nullptr;
+    QAction* mnuFileNew = nullptr;
+    QAction* mnuFileOpen = nullptr;
+    QAction* mnuFileDelete = nullptr;
+    QAction* mnuFilePrintPreview = nullptr;
+    QToolButton* viewButton = nullptr;
+    QMenu* viewButtonMenu = nullptr;
+    QLabel* statusPanel1 = nullptr;
+};

@@ -1,0 +1,50 @@
+// Opening a project file: at start-up (the last project) and from File, Open Project.
+#include "editor/frmMain.h"
+
+#include "platform/MsgBox.h"
+#include "store/ModMain.h"
+#include "store/ui/FileDialogs.h"
+
+void frmMain::clearToNoTimetable()
+{
+    ModMain::gbUpdateTextNameControls = false;
+    NoTimetable();
+    RefreshToolbarTimetables();
+    ModMain::gbUpdateTextNameControls = true;
+}
+
+void frmMain::showOpenedProject(const QString& path)
+{
+    YesProject();
+    setStatusPanel1(path);
+    clearToNoTimetable();
+    // No ORDER BY: the project shows whichever timetable the engine returns first.
+    const auto rs = ModMain::SQLite().Execute(QStringLiteral("SELECT ID FROM Timetable;"));
+    if (!rs.Eof()) LoadTimetable(rs.Long(QStringLiteral("ID")));
+}
+
+void frmMain::mnuFileOpenProject_Click()
+{
+    QString fileName, fileTitle;
+    QString filter = QStringLiteral("Periodix Project (*.PRDX)|*.PRDX|All(*.*)|*.*");
+    bool readOnly = false;
+    int32_t filterIndex = 1;
+    int32_t flags = 0;
+    if (!Common::DlgGetOpenFileName(fileName, fileTitle, true, false, readOnly, true, filter, filterIndex,
+                                    QString(), QStringLiteral("Open Periodix Project"),
+                                    QStringLiteral("PRDX"), nullptr, flags))
+        return;
+
+    SaveTimetable();
+    auto& db = ModMain::SQLite();
+    db.DBClose();
+    if (db.DBOpen(fileName, 0)) {
+        showOpenedProject(fileName);
+        return;
+    }
+    // The open reports failure only through its result: no error is pending,
+    // hence the empty description and the number 0.
+    MsgBox::Show(QStringLiteral("Unable to open project file ") + fileName + QStringLiteral(".\r\n\r\n0"),
+                 MsgBox::vbCritical | MsgBox::vbOKOnly);
+    NoProject();
+}

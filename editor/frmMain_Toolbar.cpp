@@ -1,0 +1,117 @@
+// The toolbar: its buttons by key, and the View button's list of the project's timetables.
+#include "editor/frmMain.h"
+
+#include "editor/ToolbarIcons.h"
+#include "store/ModMain.h"
+#include "store/TimetableText.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+struct ToolButtonDesign {
+    const char* caption;
+    const char* key;
+    const char* toolTip;
+    const char* description;
+    int image;
+};
+
+// A null key stands for a separator.
+constexpr ToolButtonDesign kButtons[] = {
+    {"New Table", "New", "Create a new timetable", "Create a new timetable", 1},
+    {"View Table", "View", "View an existing timetable", "View an existing timetable", 2},
+    {"Auto Fill", "AutoFill", "Automatically populate a timetable", "Auto Fill the current timetable", 3},
+    {nullptr, nullptr, nullptr, nullptr, 0},
+    {"Clear", "Blank", "Clear period", "Clear period", 4},
+    {"Lunch", "Lunch", "Set period as a lunch break", "Set period as a lunch break", 5},
+    {"Break", "Break", "Set period as a break", "Set period as a break", 6},
+    {"Unavailable", "Unavailable", "Set period as unavailable", "Set period as unavailable", 7},
+    {nullptr, nullptr, nullptr, nullptr, 0},
+    {"Manage", "Manage", "Manage tutors, rooms, classes and subjects", "Manage tutors, rooms, classes and subjects", 8},
+};
+
+} // namespace
+
+void frmMain::buildToolBar()
+{
+    ToolBar = addToolBar(QStringLiteral("ToolBar"));
+    ToolBar->setObjectName(QStringLiteral("ToolBar"));
+    ToolBar->setMovable(false);
+    ToolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    ToolBar->setIconSize({24, 24});
+    for (const ToolButtonDesign& b : kButtons) {
+        if (!b.key) {
+            ToolBar->addSeparator();
+            continue;
+        }
+        const QString key = QString::fromLatin1(b.key);
+        QAction* button = ToolBar->addAction(ToolbarIcon(b.image), QString::fromLatin1(b.caption));
+        button->setObjectName(QStringLiteral("ToolBar_") + key);
+        button->setData(key);
+        button->setToolTip(QString::fromLatin1(b.toolTip));
+        button->setWhatsThis(QString::fromLatin1(b.description));
+        connect(button, &QAction::triggered, this, [this, key] { ToolBar_ButtonClick(key); });
+    }
+
+    viewButton = qobject_cast<QToolButton*>(ToolBar->widgetForAction(ToolBarButton(QStringLiteral("View"))));
+    viewButtonMenu = new QMenu(viewButton);
+    viewButtonMenu->setObjectName(QStringLiteral("ToolBarTimetables"));
+    viewButton->setMenu(viewButtonMenu);
+    viewButton->setPopupMode(QToolButton::MenuButtonPopup);
+    connect(viewButtonMenu, &QMenu::triggered, this, [this](QAction* entry) {
+        ToolBar_ButtonMenuClick(int(viewButtonMenu->actions().indexOf(entry)) + 1);
+    });
+}
+
+QAction* frmMain::ToolBarButton(const QString& key) const
+{
+    return ToolBar->findChild<QAction*>(QStringLiteral("ToolBar_") + key, Qt::FindDirectChildrenOnly);
+}
+
+void frmMain::ToolBar_ButtonClick(const QString& key)
+{
+    if (key == QStringLiteral("Lunch"))
+        mnuPeriodLunch_Click();
+    else if (key == QStringLiteral("Break"))
+        mnuPeriodBreak_Click();
+    else if (key == QStringLiteral("Unavailable"))
+        mnuPeriodUnavailable_Click();
+    else if (key == QStringLiteral("AutoFill"))
+        mnuToolsAutoFill_Click();
+    else if (key == QStringLiteral("Manage"))
+        mnuToolsManageTutors_Click();
+    else if (key == QStringLiteral("Blank"))
+        mnuPeriodClear_Click();
+    else if (key == QStringLiteral("New"))
+        mnuFileNew_Click();
+    else if (key == QStringLiteral("View"))
+        mnuViewTimetable_Click();
+}
+
+void frmMain::ToolBar_ButtonMenuClick(int index)
+{
+    const QList<QAction*> entries = viewButtonMenu->actions();
+    if (index < 1 || index > entries.size()) return;
+    // The key is "k" and the timetable's id.
+    LoadTimetable(entries[index - 1]->data().toString().mid(1).toInt());
+}
+
+void frmMain::RefreshToolbarTimetables()
+{
+    viewButtonMenu->clear();
+    if (!ModMain::SQLite().IsDBOpen()) return;
+    auto rs = ModMain::SQLite().Execute(
+        QStringLiteral("SELECT id, type, classid, roomid, tutorid, subjectid FROM timetable;"));
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const int32_t id = rs.Long(QStringLiteral("id"));
+        QString text = ModMain::GetTimetableName(id);
+        if (id == ModMain::TimetableID) text += QStringLiteral(" - Selected");
+        // A name's "&" is shown as itself, not taken as an access key.
+        QAction* entry = viewButtonMenu->addAction(QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")));
+        entry->setData(QStringLiteral("k") + QString::number(id));
+    }
+}
