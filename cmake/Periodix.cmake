@@ -25,3 +25,22 @@ function(periodix_program_file target file)
   target_sources(${target} PRIVATE ${PERIODIX_PROGRAM_DIR}/${fname})
   install(FILES ${file} DESTINATION lib/periodix)
 endfunction()
+
+# Copies a folder of files that the program reads at run time (the help
+# pages) into the program's folder and installs it beside the executable.
+function(periodix_program_folder target folder)
+  get_filename_component(name ${folder} NAME)
+  file(GLOB files CONFIGURE_DEPENDS ${folder}/*)
+  set(outputs)
+  foreach(file ${files})
+    get_filename_component(fname ${file} NAME)
+    set(out ${PERIODIX_PROGRAM_DIR}/${name}/${fname})
+    add_custom_command(OUTPUT ${out}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${PERIODIX_PROGRAM_DIR}/${name}
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${file} ${out}
+      DEPENDS ${file})
+    list(APPEND outputs ${out})
+  endforeach()
+  target_sources(${target} PRIVATE ${outputs})
+  install(DIRECTORY ${folder} DESTINATION lib/periodix)
+endfunction()
