@@ -1,0 +1,191 @@
+// Start-up from the splash to the running main window, and the orderly exit.
+#include "ShellFixture.h"
+
+#include "editor/Main.h"
+#include "editor/frmSplash.h"
+#include "platform/MsgBox.h"
+#include "support/Dialogs.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QToolBar>
+#include <QTest>
+
+#include <optional>
+
+namespace {
+
+const QString kFirstRunQuestion = QStringLiteral(
+    "We've noticed that this is the first time you have launched Periodix. You may find it useful to follow the "
+    "getting started tutorial. Would you like to view it now?");
+
+QString reopenQuestion(const QString& path)
+{
+    return QStringLiteral("Unable to open project file ") + path
+        + QStringLiteral(". Would you like to create a new project?\r\n");
+}
+
+enum class Stored { Nothing, MissingFile, NotAProject, EmptyProject, ProjectWithTimetables };
+
+struct LastDbCase {
+    const char* name;
+    Stored lastDB;
+    std::optional<int> answer; // to the reopen question, when it is asked
+    bool projectOpen;
+    bool timetableShown;
+};
+
+void PrintTo(const LastDbCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class LastDbStartUp : public ShellTest, public ::testing::WithParamInterface<LastDbCase> {};
+
+} // namespace
+
+TEST_P(LastDbStartUp, ReopensTheLastProjectOrAsks)
+{
+    const LastDbCase& c = GetParam();
+    SetConfig(QStringLiteral("FirstRun"), QStringLiteral("False"));
+    SetShowTips(QStringLiteral("0"));
+
+    TestProject project;
+    std::vector<int32_t> timetables;
+    if (c.lastDB == Stored::ProjectWithTimetables)
+        timetables = AddClassTimetables({QStringLiteral("7B"), QStringLiteral("8A"), QStringLiteral("9C")});
+    project.Close();
+    QString stored = project.Path();
+    if (c.lastDB == Stored::MissingFile) stored = project.Folder() + QStringLiteral("/gone.prdx");
+    if (c.lastDB == Stored::NotAProject) {
+        stored = project.Folder() + QStringLiteral("/notes.prdx");
+        QFile notes(stored);
+        ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+        notes.write("not a project\n");
+    }
+    if (c.lastDB != Stored::Nothing) SetConfig(QStringLiteral("LastDB"), stored);
+
+    // The question comes while the splash is still up and the main window is not yet shown.
+    QStringList asked;
+    QString modalWhenAsked;
+    bool mainVisibleWhenAsked = true;
+    MsgBox::SetHandler([&](const QString& prompt, int buttons, const QString&) {
+        asked << prompt;
+        EXPECT_EQ(buttons, MsgBox::vbQuestion | MsgBox::vbYesNo);
+        if (QApplication::activeModalWidget()) modalWhenAsked = QApplication::activeModalWidget()->objectName();
+        mainVisibleWhenAsked = frmMain::Instance().isVisible();
+        return c.answer.value_or(MsgBox::vbCancel);
+    });
+    ModMain::Main();
+    TestDialogs::InstallUnscriptedHandlers();
+
+    if (c.answer) {
+        ASSERT_EQ(asked, QStringList{reopenQuestion(stored)});
+        EXPECT_EQ(modalWhenAsked, QStringLiteral("frmSplash"));
+        EXPECT_FALSE(mainVisibleWhenAsked);
+    } else {
+        EXPECT_TRUE(asked.isEmpty()) << asked.join(u'|').toStdString();
+    }
+    frmMain& w = frmMain::Instance();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(ModMain::SQLite().IsDBOpen(), c.projectOpen);
+    EXPECT_EQ(w.StatusPanel1(), c.projectOpen ? stored : QString());
+    EXPECT_EQ(w.ToolBar->isHidden(), !c.timetableShown);
+    EXPECT_EQ(Action(QStringLiteral("mnuFileNew"))->isEnabled(), c.projectOpen);
+    EXPECT_EQ(ModMain::TimetableID, c.timetableShown ? timetables.front() : 0);
+    EXPECT_EQ(w.windowTitle(), c.timetableShown ? QStringLiteral("Periodix - Class 7B") : QStringLiteral("Periodix"));
+    // A path that failed to open stays stored: the question comes again next time.
+    EXPECT_EQ(Config(QStringLiteral("LastDB")), c.lastDB == Stored::Nothing ? QStringLiteral("<missing>") : stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StartUp, LastDbStartUp,
+    ::testing::Values(LastDbCase{"NoLastProject", Stored::Nothing, std::nullopt, false, false},
+                      LastDbCase{"DeletedFileAnsweredNo", Stored::MissingFile, MsgBox::vbNo, false, false},
+                      LastDbCase{"DeletedFileAnsweredYes", Stored::MissingFile, MsgBox::vbYes, false, false},
+                      LastDbCase{"NotAProject", Stored::NotAProject, MsgBox::vbNo, false, false},
+                      LastDbCase{"ProjectWithoutTimetables", Stored::EmptyProject, std::nullopt, true, false},
+                      LastDbCase{"ProjectWithTimetables", Stored::ProjectWithTimetables, std::nullopt, true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ShellTest, FirstStartAsksOnceAboutTheTutorialAndLeavesNoProject)
+{
+    SetShowTips(QStringLiteral("0"));
+    {
+        TestDialogs::ScriptedBoxes boxes({MsgBox::vbNo});
+        ModMain::Main();
+        ASSERT_EQ(boxes.prompts, QStringList{kFirstRunQuestion});
+        EXPECT_EQ(boxes.codes.front(), MsgBox::vbQuestion | MsgBox::vbYesNoCancel);
+    }
+    EXPECT_EQ(Config(QStringLiteral("FirstRun")), QStringLiteral("False"));
+    EXPECT_TRUE(frmMain::Instance().isVisible());
+    EXPECT_FALSE(ModMain::SQLite().IsDBOpen());
+    EXPECT_FALSE(Action(QStringLiteral("mnuFileOpen"))->isEnabled());
+
+    // The next start asks nothing (an unscripted box would fail the test).
+    frmMain::Destroy();
+    ModMain::Main();
+    EXPECT_TRUE(frmMain::Instance().isVisible());
+    EXPECT_FALSE(ModMain::SQLite().IsDBOpen());
+}
+
+TEST_F(ShellTest, SplashShowsTheVersionAndClosesOnItsTimer)
+{
+    QApplication::setApplicationVersion(QStringLiteral("3.7.12"));
+    frmSplash splash;
+    EXPECT_EQ(splash.Label1->text(), QStringLiteral("v3.7"));
+    QApplication::setApplicationVersion(QString());
+
+    SetConfig(QStringLiteral("FirstRun"), QStringLiteral("False"));
+    SetShowTips(QStringLiteral("0"));
+    QTest::mouseClick(&splash, Qt::LeftButton);
+    EXPECT_EQ(splash.exec(), QDialog::Accepted); // returns only because Timer1 closed it
+    EXPECT_TRUE(frmMain::IsLoaded());            // Timer2 loaded the main window first
+    EXPECT_FALSE(frmMain::Instance().isVisible());
+}
+
+TEST_F(ShellTest, KeyPressClosesTheSplashBeforeTheMainWindowLoads)
+{
+    SetConfig(QStringLiteral("FirstRun"), QStringLiteral("False"));
+    SetShowTips(QStringLiteral("0"));
+    TestProject project;
+    const auto timetables = AddClassTimetables({QStringLiteral("7B")});
+    project.Close();
+    SetConfig(QStringLiteral("LastDB"), project.Path());
+    Shell::SetIntervalScale(1.0); // the real 200 ms before the main window loads
+
+    bool loadedAtKey = true, openAfterClick = false, closedByKey = false;
+    WhenModal(QStringLiteral("frmSplash"), [&](QWidget* splash) {
+        QTest::mouseClick(splash, Qt::LeftButton);
+        QTest::keyClick(splash, Qt::Key_Shift); // a modifier alone is not a key press yet
+        openAfterClick = QApplication::activeModalWidget() == splash;
+        loadedAtKey = frmMain::IsLoaded();
+        QTest::keyClick(splash, Qt::Key_A);
+        closedByKey = !splash->isVisible();
+    });
+    ModMain::Main();
+
+    EXPECT_TRUE(openAfterClick);
+    EXPECT_FALSE(loadedAtKey);
+    EXPECT_TRUE(closedByKey);
+    // Loaded when Main shows it, with the same outcome as a normal start.
+    EXPECT_TRUE(frmMain::Instance().isVisible());
+    EXPECT_EQ(ModMain::TimetableID, timetables.front());
+}
+
+TEST_F(ShellTest, ExitStoresTheOpenProjectOnly)
+{
+    frmMain::Instance(); // no project
+    SetConfig(QStringLiteral("LastDB"), QStringLiteral("/earlier/School.prdx"));
+    frmMain::Instance().mnuFileExit_Click();
+    EXPECT_EQ(Config(QStringLiteral("LastDB")), QStringLiteral("/earlier/School.prdx"));
+    QCoreApplication::processEvents(); // the closed window is unloaded
+    EXPECT_FALSE(frmMain::IsLoaded());
+
+    SetConfig(QStringLiteral("LastDB"), QString());
+    frmMain::Instance();
+    TestProject project;
+    frmMain::Instance().mnuFileExit_Click();
+    EXPECT_EQ(Config(QStringLiteral("LastDB")), project.Path());
+    EXPECT_FALSE(ModMain::SQLite().IsDBOpen());
+}
