@@ -1,0 +1,132 @@
+// The toolbar's timetable list, the web and print commands, and the list panels' layout.
+#include "ShellFixture.h"
+
+#include "platform/MsgBox.h"
+#include "support/Dialogs.h"
+
+#include <QMenu>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+QStringList entryTexts(const QMenu* menu)
+{
+    QStringList texts;
+    for (const QAction* a : menu->actions()) texts << a->text() + QStringLiteral(" = ") + a->data().toString();
+    return texts;
+}
+
+// Opens the test's project in the main window, as File, Open Project does.
+void openInWindow(TestProject& project)
+{
+    project.Close();
+    TestDialogs::ScriptedFiles files({project.Path()});
+    frmMain::Instance().mnuFileOpenProject_Click();
+}
+
+} // namespace
+
+TEST_F(ShellTest, ViewButtonListsTheProjectsTimetablesAndLoadsTheChosenOne)
+{
+    frmMain& w = frmMain::Instance();
+    QMenu* list = w.ToolBarTimetableMenu();
+    EXPECT_TRUE(list->actions().isEmpty()); // no project
+
+    TestProject project;
+    const auto ids = AddClassTimetables({QStringLiteral("7B"), QStringLiteral("R&D"), QStringLiteral("9C")});
+    openInWindow(project);
+    auto* button = qobject_cast<QToolButton*>(w.ToolBar->widgetForAction(w.ToolBarButton(QStringLiteral("View"))));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->menu(), list);
+    EXPECT_EQ(button->popupMode(), QToolButton::MenuButtonPopup);
+
+    // The chosen entry is loaded and becomes the selected one; "&" in a name is shown, not an access key.
+    list->actions().at(1)->trigger();
+    EXPECT_EQ(ModMain::TimetableID, ids[1]);
+    const auto key = [](int32_t id) { return QStringLiteral("k") + QString::number(id); };
+    EXPECT_EQ(entryTexts(list), (QStringList{QStringLiteral("Class 7B = ") + key(ids[0]),
+                                             QStringLiteral("Class R&&D - Selected = ") + key(ids[1]),
+                                             QStringLiteral("Class 9C = ") + key(ids[2])}));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Periodix - Class R&D"));
+
+    // Choosing the shown timetable loads it again.
+    w.ToolBar_ButtonMenuClick(2);
+    EXPECT_EQ(ModMain::TimetableID, ids[1]);
+    EXPECT_EQ(list->actions().size(), 3);
+}
+
+TEST_F(ShellTest, WebCommandsOpenTheConfiguredPages)
+{
+    frmMain& w = frmMain::Instance();
+    w.mnuHelpWebsite_Click();
+    w.mnuHelpOnlineSupport_Click();
+    w.mnuHelpSendFeedback_Click();
+    ASSERT_EQ(opened.size(), 3u);
+    EXPECT_TRUE(opened[0].startsWith(QStringLiteral("https://")));
+    EXPECT_NE(opened[0], opened[1]);
+    EXPECT_EQ(opened[1], opened[2]); // support and feedback share one page
+
+    SetConfig(QStringLiteral("WebsiteURL"), QStringLiteral("https://example.org/home"));
+    SetConfig(QStringLiteral("SupportURL"), QStringLiteral("https://example.org/help"));
+    w.mnuHelpWebsite_Click();
+    w.mnuHelpSendFeedback_Click();
+    EXPECT_EQ(opened[3], QStringLiteral("https://example.org/home"));
+    EXPECT_EQ(opened[4], QStringLiteral("https://example.org/help"));
+}
+
+TEST_F(ShellTest, PrintWithoutTimetableSaysSo)
+{
+    TestDialogs::ScriptedBoxes boxes({MsgBox::vbOK});
+    frmMain::Instance().mnuFilePrintPreview_Click();
+    ASSERT_EQ(boxes.prompts.size(), 1);
+    EXPECT_EQ(boxes.prompts[0], QStringLiteral("No timetable selected to print. Please select a timetable to "
+                                               "continue (press the View Table button on the toolbar)."));
+    EXPECT_EQ(boxes.codes[0], MsgBox::vbCritical | MsgBox::vbOKOnly);
+}
+
+TEST(ListPanels, StackInThirdsOfTheListArea)
+{
+    struct Case {
+        int32_t area, height, top2, top3;
+    };
+    for (const Case c : {Case{7440, 2480, 2540, 5020}, Case{5000, 1667, 1727, 3394}, Case{0, 0, 60, 60}}) {
+        const auto stack = frmMain::StackListPanels(c.area, 60);
+        EXPECT_EQ(stack, (std::array<int32_t, 4>{c.height, 60, c.top2, c.top3})) << c.area;
+    }
+}
+
+TEST_F(ShellTest, ListPanelsLeaveOutTheTimetablesOwnKind)
+{
+    TestProject project;
+    SchoolBuilder school;
+    school.AddWeek(5, 6);
+    const int32_t tutorTT = school.AddTutorTimetable(school.AddTutor(QStringLiteral("Smith")));
+    const int32_t classTT = school.AddClassTimetable(school.AddClass(QStringLiteral("7B")));
+    openInWindow(project);
+    frmMain& w = frmMain::Instance();
+    w.resize(900, 700);
+    w.show();
+
+    const auto visiblePanels = [&w] {
+        std::vector<QWidget*> shown;
+        for (QWidget* p : {w.c1Tutors, w.c1Subjects, w.c1Rooms, w.c1Classes})
+            if (!p->isHidden()) shown.push_back(p);
+        std::sort(shown.begin(), shown.end(), [](QWidget* a, QWidget* b) { return a->y() < b->y(); });
+        return shown;
+    };
+    w.LoadTimetable(tutorTT);
+    EXPECT_EQ(visiblePanels(), (std::vector<QWidget*>{w.c1Subjects, w.c1Rooms, w.c1Classes}));
+    EXPECT_EQ(w.c1Subjects->y() * 15, w.ListControlTop[1]);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Periodix - Tutor Smith"));
+
+    w.LoadTimetable(classTT);
+    const auto shown = visiblePanels();
+    ASSERT_EQ(shown, (std::vector<QWidget*>{w.c1Tutors, w.c1Subjects, w.c1Rooms}));
+    // A third of the list area each, following the window's height.
+    w.resize(900, 800);
+    QCoreApplication::processEvents();
+    const int third = w.c1ListControls->height() / 3;
+    for (QWidget* p : shown) EXPECT_NEAR(p->height(), third, 1);
+    EXPECT_NEAR(shown[2]->y() + shown[2]->height(), w.ListControlTop[1] / 15 + 3 * third, 1);
+}
