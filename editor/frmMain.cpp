@@ -54,6 +54,7 @@ frmMain::frmMain()
     setWindowTitle(QStringLiteral("Periodix"));
     resize(9690 / 15, 8535 / 15 + 22);
     buildLayout();
+    connectTimetableGrid();
     buildMenus();
     buildToolBar();
     statusPanel1 = new QLabel(this);

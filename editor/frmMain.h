@@ -44,6 +44,20 @@ public:
     void SaveTimetable();
     void RefreshToolbarTimetables();
 
+    // The timetable grid and the lists beside it (frmMain_Grid.cpp, frmMain_Lists.cpp).
+    void RefreshTable(int32_t ID);
+    void RefreshTutorList(int32_t TimetableID);
+    void RefreshSubjectList(int32_t TimetableID);
+    void RefreshRoomList(int32_t TimetableID);
+    void RefreshClassList(int32_t TimetableID);
+    void RefreshTutorListSelection(int32_t SlotID, int32_t ProjectTimeTitleID, int32_t ProjectDayTitleID);
+    void RefreshSubjectListSelection(int32_t SlotID);
+    void RefreshRoomListSelection(int32_t SlotID, int32_t ProjectTimeTitleID, int32_t ProjectDayTitleID);
+    void RefreshClassListSelection(int32_t SlotID, int32_t ProjectTimeTitleID, int32_t ProjectDayTitleID);
+    // Brings the four lists up to date for the grid's current cell.
+    void g_Click();
+    void FireGridClickEvent() { g_Click(); }
+
     // Offered once, at the first start of the program.
     void FirstRun();
 
@@ -150,6 +164,11 @@ private:
     void setStatusPanel1(const QString& text);
     void showListPanelsFor(const QString& type);
 
+    void connectTimetableGrid();
+    void buildTimetableGrid(int32_t ID);
+    void putCursorBack(int oldRow, int oldCol);
+    void deleteShownTimetable();
+
     QMenu* mnuView = nullptr;
     QMenu* mnuFormat = nullptr;
     QMenu* mnuTools = nullptr;
@@ -161,4 +180,7 @@ private:
     QToolButton* viewButton = nullptr;
     QMenu* viewButtonMenu = nullptr;
     QLabel* statusPanel1 = nullptr;
+    // A mouse press that moved the grid's cursor has refreshed the lists already.
+    bool gMovedSinceLastPress_ = false;
+    bool gPressMovedCursor_ = false;
 };

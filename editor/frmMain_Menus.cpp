@@ -214,10 +214,7 @@ void frmMain::mnuHelpSendFeedback_Click()
 // Windows that later work builds: each command opens its window here once it exists.
 void frmMain::mnuFileNewProject_Click() {}
 void frmMain::mnuFileNew_Click() {}
-void frmMain::mnuFileDelete_Click() {}
 void frmMain::mnuFormatFormat_Click() {}
-void frmMain::mnuFormatSameSizeColumns_Click() {}
-void frmMain::mnuFormatSameSizeRows_Click() {}
 void frmMain::mnuFormatDefineLunchColumn_Click() {}
 void frmMain::mnuToolsAutoFill_Click() {}
 void frmMain::mnuToolsDefineFillMethods_Click() {}

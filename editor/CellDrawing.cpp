@@ -1,0 +1,73 @@
+#include "editor/CellDrawing.h"
+
+#include "platform/FlexGrid.h"
+#include "store/Common.h"
+#include "store/ModMain.h"
+#include "store/TimetableText.h"
+
+namespace ModMain {
+namespace {
+
+constexpr int32_t kNormal = 1;
+
+int32_t specialOfSlot(int32_t SlotID)
+{
+    const auto rs = SQLite().Execute(QStringLiteral("SELECT specialid FROM slot WHERE id = ?"), {SlotID});
+    return rs.Eof() ? kNormal : rs.Long(QStringLiteral("specialid"));
+}
+
+// The first body line whose data is the id, or -1.
+int findRow(const FlexGrid& g, int32_t id)
+{
+    for (int r = 1; r < g.Rows(); ++r)
+        if (Common::ToLong(g.RowData(r)) == id) return r;
+    return -1;
+}
+
+int findCol(const FlexGrid& g, int32_t id)
+{
+    for (int c = 1; c < g.Cols(); ++c)
+        if (Common::ToLong(g.ColData(c)) == id) return c;
+    return -1;
+}
+
+// The cell's text comes with CR LF breaks; the grid breaks lines at LF alone.
+QString cellText(int32_t SlotID, const QString& TimetableType)
+{
+    return FormatSlotText(SlotID, TimetableType).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+} // namespace
+
+CellTitles TitlesOfCell(const FlexGrid& g, bool TimeOnTop, int row, int col)
+{
+    const int32_t rowTitle = Common::ToLong(g.RowData(row));
+    const int32_t colTitle = Common::ToLong(g.ColData(col));
+    return TimeOnTop ? CellTitles{rowTitle, colTitle} : CellTitles{colTitle, rowTitle};
+}
+
+void RefreshCell(FlexGrid& g, bool TimeOnTop, int32_t DayTitleID, int32_t TimeTitleID, int32_t SlotID,
+                 int32_t SpecialID, const QString& TimetableType)
+{
+    if (SpecialID == -1) SpecialID = specialOfSlot(SlotID);
+    const int row = findRow(g, TimeOnTop ? DayTitleID : TimeTitleID);
+    const int col = findCol(g, TimeOnTop ? TimeTitleID : DayTitleID);
+    if (row < 0 || col < 0) return;
+
+    g.SetRow(row);
+    g.SetCol(col);
+    g.SetCellData(SlotID);
+    const bool normal = SpecialID == kNormal;
+    g.SetTextMatrix(row, col, normal ? cellText(SlotID, TimetableType) : QString());
+    g.SetCellBackColor(normal ? NormalCellColor : SpecialCellColor);
+}
+
+void RefreshSelectedCell(FlexGrid& g)
+{
+    if (g.Row() < 0 || g.Col() < 0) return; // no current cell to draw
+    const int32_t SlotID = Common::ToLong(g.CellData());
+    const CellTitles titles = TitlesOfCell(g, Timetable_TimeOnTop, g.Row(), g.Col());
+    RefreshCell(g, Timetable_TimeOnTop, titles.DayTitleID, titles.TimeTitleID, SlotID, -1, Timetable_TimetableType);
+}
+
+} // namespace ModMain

@@ -1,0 +1,147 @@
+#include "editor/ResourceLists.h"
+
+#include "platform/FlexGrid.h"
+#include "store/Availability.h"
+#include "store/Common.h"
+#include "store/ModMain.h"
+
+#include <unordered_set>
+
+using ModMain::EntityKind;
+
+namespace ResourceLists {
+namespace {
+
+const QString kAvail = QStringLiteral("Avail");
+
+struct Column {
+    int twips;
+    int alignment;
+    const char* header; // null: the kind's own name
+};
+constexpr Column kColumns[] = {{700, 1, "Status"}, {600, 4, "Sel"}, {1300, 1, nullptr}};
+
+bool hasStatus(EntityKind kind)
+{
+    return kind != EntityKind::Subject;
+}
+
+void layOutColumns(FlexGrid& list, EntityKind kind)
+{
+    list.SetCols(int(std::size(kColumns)));
+    for (int c = 0; c < int(std::size(kColumns)); ++c) {
+        const Column& col = kColumns[c];
+        list.SetColWidth(c, col.twips);
+        list.SetColAlignment(c, col.alignment);
+        list.SetTextMatrix(0, c, col.header ? QString::fromLatin1(col.header) : ModMain::TypeName(kind));
+    }
+    list.SetColHidden(StatusCol, !hasStatus(kind));
+}
+
+// Tutors and rooms keep "no current row" across a refill; subjects and
+// classes go to the first row then.
+void setRowBack(FlexGrid& list, EntityKind kind, int oldRow)
+{
+    if (list.Rows() < 2) return;
+    const bool keepsNoRow = kind == EntityKind::Tutor || kind == EntityKind::Room;
+    if (oldRow >= list.Rows() || (oldRow == -1 && !keepsNoRow))
+        list.SetRow(1);
+    else
+        list.SetRow(oldRow);
+}
+
+std::unordered_set<int32_t> assignedTo(EntityKind kind, int32_t SlotID)
+{
+    std::unordered_set<int32_t> ids;
+    if (SlotID == 0) return ids;
+    const ModMain::AssignmentTable& t = ModMain::TablesOf(kind);
+    auto rs = ModMain::SQLite().Execute(QStringLiteral("SELECT %1.ID AS id FROM %1, %2 WHERE %1.ID = %2.%3 "
+                                                       "AND %2.SlotID = ?")
+                                            .arg(QLatin1String(t.type), QLatin1String(t.table),
+                                                 QLatin1String(t.column)),
+                                        {SlotID});
+    for (; !rs.Eof(); rs.MoveNext()) ids.insert(rs.Long(QStringLiteral("id")));
+    return ids;
+}
+
+// A ticked row shows "-" unless it clashes: it is then counted among the busy slots itself.
+QString statusWord(int32_t busyCount, bool ticked)
+{
+    if (busyCount >= 2) return QStringLiteral("Clash");
+    if (ticked) return QStringLiteral("-");
+    return busyCount == 1 ? QStringLiteral("Busy") : kAvail;
+}
+
+// Writes only what differs: a cell pick touches every row of four lists.
+void setTick(FlexGrid& list, int row, bool ticked)
+{
+    const int state = ticked ? FlexGrid::Checked : FlexGrid::Unchecked;
+    if (list.CellCheckedAt(row, SelCol) == state) return;
+    list.SetRow(row);
+    list.SetCol(SelCol);
+    list.SetCellChecked(state);
+}
+
+void setStatus(FlexGrid& list, int row, const QString& status)
+{
+    if (list.TextMatrix(row, StatusCol) != status) list.SetTextMatrix(row, StatusCol, status);
+}
+
+} // namespace
+
+void Refill(FlexGrid& list, EntityKind kind)
+{
+    const int oldRow = list.Row();
+    list.SetRows(1);
+    layOutColumns(list, kind);
+    auto rs = ModMain::SQLite().Execute(
+        QStringLiteral("SELECT id, name FROM %1 WHERE id<>1 ORDER BY name;").arg(ModMain::TypeName(kind)));
+    for (; !rs.Eof(); rs.MoveNext())
+        ModMain::AddEntityToList(list, rs.Long(QStringLiteral("id")), rs.Text(QStringLiteral("name")), kAvail,
+                                 false);
+    setRowBack(list, kind, oldRow);
+}
+
+void RefreshSelection(FlexGrid& list, EntityKind kind, int32_t SlotID, int32_t ProjectTimeTitleID,
+                      int32_t ProjectDayTitleID)
+{
+    const int oldRow = list.Row(), oldCol = list.Col();
+    const std::unordered_set<int32_t> ticked = assignedTo(kind, SlotID);
+    const ModMain::BusySlots busy = hasStatus(kind)
+        ? ModMain::GetBusySlotsAt(kind, ProjectTimeTitleID, ProjectDayTitleID)
+        : ModMain::BusySlots{};
+    for (int r = 1; r < list.Rows(); ++r) {
+        const int32_t id = Common::ToLong(list.RowData(r));
+        const bool isTicked = ticked.contains(id);
+        setTick(list, r, isTicked);
+        if (hasStatus(kind)) setStatus(list, r, statusWord(busy.Count(id), isTicked));
+    }
+    list.SetRow(oldRow);
+    list.SetCol(oldCol);
+}
+
+} // namespace ResourceLists
+
+namespace ModMain {
+
+void AddEntityToList(FlexGrid& c, int32_t ID, const QString& name, const QString& Status, bool Selected)
+{
+    const int row = c.Rows();
+    c.SetRows(row + 1);
+    c.SetRowData(row, ID);
+    c.SetTextMatrix(row, ResourceLists::StatusCol, Status);
+    c.SetTextMatrix(row, ResourceLists::NameCol, name);
+    c.SetRow(row);
+    c.SetCol(ResourceLists::SelCol);
+    c.SetCellChecked(Selected ? FlexGrid::Checked : FlexGrid::Unchecked);
+    c.SetCol(ResourceLists::NameCol);
+}
+
+void DeselectGridList(FlexGrid& g)
+{
+    const int oldRow = g.Row();
+    for (int r = 1; r < g.Rows(); ++r) ResourceLists::setTick(g, r, false);
+    g.SetRow(oldRow);
+}
+
+} // namespace ModMain
