@@ -1,11 +1,7 @@
 // The main window's life: creation on first use, load, first run and unload.
 #include "editor/frmMain.h"
 
-#if __has_include("platform/HelpWindow.h")
 #include "platform/HelpWindow.h"
-#else
-namespace HelpWindow { inline void ShowTopic(int) {} inline void ShowIndex() {} inline void ShowSearch() {} }
-#endif
 #include "platform/MsgBox.h"
 #include "platform/core/Settings.h"
 #include "store/ModMain.h"

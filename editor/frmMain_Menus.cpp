@@ -1,14 +1,11 @@
 // The menu bar and the commands that only open another window or page.
 #include "editor/frmMain.h"
 
-#if __has_include("platform/HelpWindow.h")
 #include "platform/HelpWindow.h"
-#else
-namespace HelpWindow { inline void ShowTopic(int) {} inline void ShowIndex() {} inline void ShowSearch() {} }
-#endif
 #include "platform/MsgBox.h"
 #include "platform/Shell.h"
 #include "platform/core/Settings.h"
+#include "resources/frmTip.h"
 #include "store/ModMain.h"
 
 #include <QAction>
@@ -196,6 +193,12 @@ void frmMain::mnuHelpSearch_Click()
     HelpWindow::ShowSearch();
 }
 
+void frmMain::mnuHelpTipOfTheDay_Click()
+{
+    frmTip tip(this);
+    tip.exec();
+}
+
 void frmMain::mnuHelpWebsite_Click()
 {
     Shell::OpenUrl(webAddress(QStringLiteral("WebsiteURL"), QStringLiteral("https://www.korvane.com/periodix")));
@@ -227,6 +230,5 @@ void frmMain::mnuPeriodClear_Click() {}
 void frmMain::mnuPeriodLunch_Click() {}
 void frmMain::mnuPeriodBreak_Click() {}
 void frmMain::mnuPeriodUnavailable_Click() {}
-void frmMain::mnuHelpTipOfTheDay_Click() {}
 void frmMain::mnuHelpAbout_Click() {}
 void frmMain::mnuTutorRightClick_Details_Click() {}

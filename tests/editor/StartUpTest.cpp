@@ -3,7 +3,9 @@
 
 #include "editor/Main.h"
 #include "editor/frmSplash.h"
+#include "platform/HelpWindow.h"
 #include "platform/MsgBox.h"
+#include "platform/core/AppPath.h"
 #include "support/Dialogs.h"
 
 #include <QFile>
@@ -108,23 +110,39 @@ INSTANTIATE_TEST_SUITE_P(
                       LastDbCase{"ProjectWithTimetables", Stored::ProjectWithTimetables, std::nullopt, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ShellTest, FirstStartAsksOnceAboutTheTutorialAndLeavesNoProject)
+TEST_F(ShellTest, FirstStartShowsTheTipAndOffersTheTutorialOnce)
 {
-    SetShowTips(QStringLiteral("0"));
+    int tipsShown = 0;
+    bool mainShownUnderTip = false;
+    const auto closeTip = [&](QWidget* tip) {
+        ++tipsShown;
+        mainShownUnderTip = frmMain::Instance().isVisible();
+        tip->close();
+    };
+    WhenModal(QStringLiteral("frmTip"), closeTip);
     {
-        TestDialogs::ScriptedBoxes boxes({MsgBox::vbNo});
+        TestDialogs::ScriptedBoxes boxes({MsgBox::vbYes});
         ModMain::Main();
         ASSERT_EQ(boxes.prompts, QStringList{kFirstRunQuestion});
         EXPECT_EQ(boxes.codes.front(), MsgBox::vbQuestion | MsgBox::vbYesNoCancel);
     }
+    EXPECT_EQ(tipsShown, 1); // "Show Tips at Startup" missing counts as on
+    EXPECT_TRUE(mainShownUnderTip);
     EXPECT_EQ(Config(QStringLiteral("FirstRun")), QStringLiteral("False"));
+    ASSERT_NE(HelpWindow::Current(), nullptr); // Yes: the getting-started topic
+    const HelpPages pages(AppPath::File(QStringLiteral("help")));
+    EXPECT_EQ(HelpWindow::Current()->PageShown(), pages.FileForContext(3));
+    EXPECT_NE(pages.FileForContext(3), pages.FileForContext(1));
+    HelpWindow::Current()->close();
     EXPECT_TRUE(frmMain::Instance().isVisible());
     EXPECT_FALSE(ModMain::SQLite().IsDBOpen());
     EXPECT_FALSE(Action(QStringLiteral("mnuFileOpen"))->isEnabled());
 
-    // The next start asks nothing (an unscripted box would fail the test).
+    // The next start asks nothing (an unscripted box would fail the test); the tip comes again.
     frmMain::Destroy();
+    WhenModal(QStringLiteral("frmTip"), closeTip);
     ModMain::Main();
+    EXPECT_EQ(tipsShown, 2);
     EXPECT_TRUE(frmMain::Instance().isVisible());
     EXPECT_FALSE(ModMain::SQLite().IsDBOpen());
 }
