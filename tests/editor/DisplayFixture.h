@@ -8,6 +8,12 @@
 
 #include <QTest>
 
+// The column "n" of the statement's first row.
+inline int32_t Number(const QString& sql, const QVariantList& params = {})
+{
+    return ModMain::SQLite().Execute(sql, params).Long(QStringLiteral("n"));
+}
+
 class DisplayTest : public ShellTest {
 protected:
     void SetUp() override
@@ -32,10 +38,6 @@ protected:
                                   {onTop ? QStringLiteral("True") : QStringLiteral("False"), timetableID});
     }
 
-    static int32_t Number(const QString& sql, const QVariantList& params = {})
-    {
-        return ModMain::SQLite().Execute(sql, params).Long(QStringLiteral("n"));
-    }
 
     // The window shown, so that the mouse reaches the grid's cells.
     static void ShowWindow()
