@@ -1,14 +1,16 @@
-// Benchmark entry: the program's folder (for blank.db) and a QCoreApplication,
-// as the model expects, then Google Benchmark's own main.
+// Benchmark entry: the program's folder (for blank.db) and a QApplication on
+// the offscreen platform (the display benchmarks build the main window), then
+// Google Benchmark's own main.
 #include "platform/core/AppPath.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     AppPath::SetProgramFolder(QStringLiteral(PERIODIX_TEST_PROGRAM_DIR));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
