@@ -37,7 +37,8 @@ void CellPick_PerEntity(benchmark::State& state)
         int busyEntries = 0;
         for (const int32_t id : p.big.tutors)
             busyEntries += GetTutorAvailability(p.time, p.day, id, busy, count, -1) ? 0 : 1;
-        for (const int32_t id : p.big.rooms) busyEntries += GetRoomAvailability(p.time, p.day, id, busy, count, -1) ? 0 : 1;
+        for (const int32_t id : p.big.rooms)
+            busyEntries += GetRoomAvailability(p.time, p.day, id, busy, count, -1) ? 0 : 1;
         for (const int32_t id : p.big.classes)
             busyEntries += GetClassAvailability(p.time, p.day, id, busy, count, -1) ? 0 : 1;
         benchmark::DoNotOptimize(busyEntries);

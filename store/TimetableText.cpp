@@ -1,5 +1,6 @@
 #include "store/TimetableText.h"
 
+#include "store/EntityKind.h"
 #include "store/ModMain.h"
 #include "store/TimeText.h"
 
@@ -77,10 +78,8 @@ QString GetTimetableName(int32_t TTID)
         {TTID});
     if (rs.Eof()) return {};
     const QString type = rs.Text(QStringLiteral("type"));
-    for (const char* kind : {"Tutor", "Subject", "Room", "Class"})
-        if (type == QLatin1String(kind))
-            return type + QLatin1Char(' ') + rs.Text(type + QStringLiteral("Name"));
-    return {};
+    if (!KindOfType(type)) return {};
+    return type + QLatin1Char(' ') + rs.Text(type + QStringLiteral("Name"));
 }
 
 int32_t GetTotalDayTitlesForTimetable(int32_t TimetableID)

@@ -28,7 +28,8 @@ protected:
     void SetUp() override
     {
         school.AddWeek(2, 2);
-        for (const char* name : {"A", "B", "C"}) timetables.push_back(school.AddClassTimetable(school.AddClass(QLatin1String(name))));
+        for (const char* name : {"A", "B", "C"})
+            timetables.push_back(school.AddClassTimetable(school.AddClass(QLatin1String(name))));
     }
 
     // Asks about entity 42 at day 1, period 1; the lists come back as given.

@@ -121,7 +121,8 @@ TEST_F(CrossReference, OwnerKindFollowsTheShownTimetableType)
     // A tutor's timetable is shown: ticking class B enters the tutor into B's timetable.
     const int32_t owner = school.AddTutor(QStringLiteral("Owner"));
     const int32_t tutorTimetable = school.AddTutorTimetable(owner);
-    const int32_t cell = school.Assign(tutorTimetable, 2, 1, {.subjects = {subject}, .rooms = {room}, .classes = {classB}});
+    const CellAssignment held{.subjects = {subject}, .rooms = {room}, .classes = {classB}};
+    const int32_t cell = school.Assign(tutorTimetable, 2, 1, held);
     CreateCrossReferenceTimetable(cell, TargetTimetable(target), time, day, QStringLiteral("Tutor"),
                                   QStringLiteral("Class"), ShownTimetable(tutorTimetable));
     const int32_t mirrored = school.FindSlot(target, 2, 1);
@@ -131,7 +132,7 @@ TEST_F(CrossReference, OwnerKindFollowsTheShownTimetableType)
     DeleteCrossReferenceSlot2(cell, ShownTimetable(tutorTimetable), TargetTimetable(target), time, day,
                               QStringLiteral("Tutor"), QStringLiteral("Class"));
     EXPECT_EQ(SchoolBuilder::Contents(mirrored), CellAssignment{});
-    EXPECT_EQ(SchoolBuilder::Contents(cell), (CellAssignment{.subjects = {subject}, .rooms = {room}, .classes = {classB}}));
+    EXPECT_EQ(SchoolBuilder::Contents(cell), held);
 
     // A type that names no owner kind enters nothing.
     CreateCrossReferenceTimetable(cell, TargetTimetable(target), time, day, QStringLiteral("Subject"),

@@ -43,7 +43,10 @@ protected:
         grid.SetCol(col);
     }
 
-    static int32_t slotRows() { return SQLite().Execute(QStringLiteral("SELECT COUNT(*) AS n FROM Slot")).Long(QStringLiteral("n")); }
+    static int32_t slotRows()
+    {
+        return SQLite().Execute(QStringLiteral("SELECT COUNT(*) AS n FROM Slot")).Long(QStringLiteral("n"));
+    }
 
     TestProject project;
     SchoolBuilder school;
@@ -71,8 +74,8 @@ TEST_F(CurrentSlot, PeriodsDownTheSideSwapRowAndColumn)
     select(4, 1); // period 4, day 1
     const int32_t slot = DoCurrentTimetableCreateGetSlot(grid);
     EXPECT_EQ(school.FindSlot(TimetableID, 1, 4), slot);
-    const auto rs = SQLite().Execute(QStringLiteral("SELECT TimetableID, SpecialID, DOW, StartTime FROM Slot WHERE ID = ?"),
-                                     {slot});
+    const auto rs = SQLite().Execute(
+        QStringLiteral("SELECT TimetableID, SpecialID, DOW, StartTime FROM Slot WHERE ID = ?"), {slot});
     EXPECT_EQ(rs.Long(QStringLiteral("TimetableID")), TimetableID);
     EXPECT_EQ(rs.Long(QStringLiteral("SpecialID")), 1);
     EXPECT_EQ(rs.Text(QStringLiteral("DOW")), QStringLiteral("Monday"));
