@@ -54,50 +54,56 @@ void drawPerson(QPainter& p, double x, const QColor& colour)
     p.drawPath(body);
 }
 
+void drawView(QPainter& p)
+{
+    drawSheet(p, {2.5, 2.5, 15, 17});
+    p.setPen(QPen(QColor(50, 50, 50), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(15, 14), 4, 4);
+    p.drawLine(QPointF(18, 17), QPointF(22, 21));
+}
+
+void drawAutoFill(QPainter& p)
+{
+    drawSheet(p, {2.5, 2.5, 15, 17});
+    QPainterPath bolt;
+    bolt.moveTo(17, 8);
+    for (const QPointF& corner : {QPointF(12, 16), QPointF(16, 16), QPointF(14, 23), QPointF(21, 13), QPointF(17, 13)})
+        bolt.lineTo(corner);
+    bolt.closeSubpath();
+    p.setPen(QPen(QColor(150, 100, 0), 0.8));
+    p.setBrush(QColor(250, 200, 40));
+    p.drawPath(bolt);
+}
+
+void drawUnavailable(QPainter& p)
+{
+    drawCell(p, QColor(224, 244, 250));
+    p.setPen(QPen(QColor(200, 40, 40), 2.2));
+    p.drawLine(QPointF(7, 8), QPointF(17, 16));
+    p.drawLine(QPointF(17, 8), QPointF(7, 16));
+}
+
 void draw(QPainter& p, int image)
 {
+    const QColor special(224, 244, 250); // the colour of marked periods in the grid
     switch (image) {
     case 1:
         drawSheet(p, {2.5, 2.5, 15, 17});
         drawBadge(p, {17, 17}, QColor(40, 150, 70), QStringLiteral("+"));
         break;
-    case 2:
-        drawSheet(p, {2.5, 2.5, 15, 17});
-        p.setPen(QPen(QColor(50, 50, 50), 2));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(QPointF(15, 14), 4, 4);
-        p.drawLine(QPointF(18, 17), QPointF(22, 21));
-        break;
-    case 3: {
-        drawSheet(p, {2.5, 2.5, 15, 17});
-        QPainterPath bolt;
-        bolt.moveTo(17, 8);
-        bolt.lineTo(12, 16);
-        bolt.lineTo(16, 16);
-        bolt.lineTo(14, 23);
-        bolt.lineTo(21, 13);
-        bolt.lineTo(17, 13);
-        bolt.closeSubpath();
-        p.setPen(QPen(QColor(150, 100, 0), 0.8));
-        p.setBrush(QColor(250, 200, 40));
-        p.drawPath(bolt);
-        break;
-    }
+    case 2: drawView(p); break;
+    case 3: drawAutoFill(p); break;
     case 4: drawCell(p, Qt::white); break;
     case 5:
-        drawCell(p, QColor(224, 244, 250));
+        drawCell(p, special);
         drawBadge(p, {12, 12}, QColor(210, 120, 40), QStringLiteral("L"));
         break;
     case 6:
-        drawCell(p, QColor(224, 244, 250));
+        drawCell(p, special);
         drawBadge(p, {12, 12}, QColor(60, 130, 200), QStringLiteral("B"));
         break;
-    case 7:
-        drawCell(p, QColor(224, 244, 250));
-        p.setPen(QPen(QColor(200, 40, 40), 2.2));
-        p.drawLine(QPointF(7, 8), QPointF(17, 16));
-        p.drawLine(QPointF(17, 8), QPointF(7, 16));
-        break;
+    case 7: drawUnavailable(p); break;
     case 8:
         drawPerson(p, 16, QColor(120, 150, 190));
         drawPerson(p, 9, QColor(50, 90, 150));

@@ -4,10 +4,12 @@
 #include "platform/Shell.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QVersionNumber>
@@ -41,8 +43,29 @@ frmSplash::frmSplash()
     Timer1->setInterval(Shell::Interval(2500));
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
     Form_Load();
-    Timer2->start();
-    Timer1->start();
+}
+
+void frmSplash::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous() && !Timer1->isActive()) {
+        Timer2->start();
+        Timer1->start();
+    }
+}
+
+int frmSplash::exec()
+{
+    // A timer may close the splash while it is still being shown (Timer2's
+    // load can run nested loops); a loop entered after that would never end.
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    if (isVisible()) {
+        QEventLoop loop;
+        connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::DialogExec);
+    }
+    return result();
 }
 
 QLabel* frmSplash::addLabel(const QString& name, const QString& text, int pixelSize, bool bold)

@@ -12,12 +12,16 @@ class frmSplash : public QDialog {
 public:
     frmSplash();
 
+    // Shows the splash modally until a timer or a key closes it.
+    int exec() override;
+
     QLabel* Label1 = nullptr; // the version
     QTimer* Timer1 = nullptr; // closes the splash
     QTimer* Timer2 = nullptr; // loads the main window
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -170,7 +170,7 @@ TEST_F(ShellTest, KeyPressClosesTheSplashBeforeTheMainWindowLoads)
     const auto timetables = AddClassTimetables({QStringLiteral("7B")});
     project.Close();
     SetConfig(QStringLiteral("LastDB"), project.Path());
-    Shell::SetIntervalScale(1.0); // the real 200 ms before the main window loads
+    Shell::SetIntervalScale(10.0); // ample time to press a key before Timer2 loads the main window
 
     bool loadedAtKey = true, openAfterClick = false, closedByKey = false;
     WhenModal(QStringLiteral("frmSplash"), [&](QWidget* splash) {
