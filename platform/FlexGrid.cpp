@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -740,4 +741,22 @@ void FlexGrid::focusInEvent(QFocusEvent* e)
     // current cell is ours alone.
     QWidget::focusInEvent(e);
     viewport()->update();
+}
+
+bool FlexGrid::viewportEvent(QEvent* e)
+{
+    if (e->type() != QEvent::ToolTip) return QTableWidget::viewportEvent(e);
+    const auto* help = static_cast<QHelpEvent*>(e);
+    const QModelIndex index = indexAt(help->pos());
+    const QString text = index.isValid() ? index.data(Qt::DisplayRole).toString() : QString();
+    const QRect cellRect = visualRect(index);
+    // A little room for the cell's margins, as the delegate draws them.
+    const QSize needed = fontMetrics().size(0, text) + QSize(8, 2);
+    if (text.isEmpty() || (needed.width() <= cellRect.width() && needed.height() <= cellRect.height())) {
+        QToolTip::hideText();
+        e->ignore();
+        return true;
+    }
+    QToolTip::showText(help->globalPos(), text, viewport(), cellRect);
+    return true;
 }

@@ -143,6 +143,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
+    // Shows a cell's whole text as a tip when the cell is too small for it.
+    bool viewportEvent(QEvent* e) override;
 
 private:
     void checkRow(int r, bool allowNone = false) const;

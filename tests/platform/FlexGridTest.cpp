@@ -3,6 +3,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -536,4 +537,24 @@ TEST(FlexGrid, PaintsTitlesChecksAndColours)
     };
     EXPECT_EQ(at(3, 0), s.g.palette().button().color()); // a title cell, never highlighted
     EXPECT_EQ(at(2, 2, QPoint(-20, 0)), QColor(200, 255, 200)); // a coloured cell off the selection
+}
+
+TEST(FlexGrid, ACellTooSmallForItsTextShowsItAsATip)
+{
+    ShownGrid s(3, 3);
+    s.g.SetColWidth(0, 500);
+    s.g.SetColWidth(1, 3000);
+    s.g.SetTextMatrix(1, 0, QStringLiteral("Wednesday afternoon"));
+    s.g.SetTextMatrix(1, 1, QStringLiteral("Art"));
+    const auto tipAt = [&](int r, int c) {
+        QToolTip::hideText(); // hides after a short delay
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+        const QPoint local = s.centre(r, c);
+        QHelpEvent help(QEvent::ToolTip, local, s.g.viewport()->mapToGlobal(local));
+        QApplication::sendEvent(s.g.viewport(), &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(tipAt(1, 0), QStringLiteral("Wednesday afternoon"));
+    EXPECT_EQ(tipAt(1, 1), QString()); // the text fits: no tip
+    EXPECT_EQ(tipAt(2, 2), QString()); // an empty cell
 }
