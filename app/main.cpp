@@ -3,8 +3,6 @@
 #include "editor/frmMain.h"
 #include "platform/FatalError.h"
 
-#include <exception>
-
 int main(int argc, char** argv)
 {
     PeriodixApplication app(argc, argv);
@@ -18,11 +16,7 @@ int main(int argc, char** argv)
         const int status = QApplication::exec();
         frmMain::Destroy();
         return status;
-    } catch (const AppError& e) {
-        FatalError::Report(e);
-    } catch (const std::exception& e) {
-        FatalError::Report(e);
     } catch (...) {
-        FatalError::ReportUnknown();
+        FatalError::ReportCurrent();
     }
 }

@@ -47,6 +47,19 @@ void ReportUnknown()
     show(kIntro + QStringLiteral("\n\nError: unknown"));
 }
 
+void ReportCurrent()
+{
+    try {
+        throw;
+    } catch (const AppError& e) {
+        Report(e);
+    } catch (const std::exception& e) {
+        Report(e);
+    } catch (...) {
+        ReportUnknown();
+    }
+}
+
 void SetEndHandler(std::function<void()> end)
 {
     endHandler() = std::move(end);
@@ -62,11 +75,7 @@ bool PeriodixApplication::notify(QObject* receiver, QEvent* event)
 {
     try {
         return QApplication::notify(receiver, event);
-    } catch (const AppError& e) {
-        FatalError::Report(e);
-    } catch (const std::exception& e) {
-        FatalError::Report(e);
     } catch (...) {
-        FatalError::ReportUnknown();
+        FatalError::ReportCurrent();
     }
 }

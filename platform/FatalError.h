@@ -18,6 +18,8 @@ QString Message(const AppError& e);
 // Anything else that escapes (a standard exception, or an unknown one).
 [[noreturn]] void Report(const std::exception& e);
 [[noreturn]] void ReportUnknown();
+// Reports the exception being handled; call it only inside a catch block.
+[[noreturn]] void ReportCurrent();
 
 // Tests: replaces the ending of the program. The handler must not return
 // normally (it throws, so the test can catch it).
