@@ -9,11 +9,6 @@
 
 namespace {
 
-struct StatementFinalizer {
-    void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
-};
-using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
-
 // Tables every project file holds; a file without them is not a project.
 const char* const kProjectTables[] = {
     "tutor", "subject", "room", "class", "timetable", "daytitle", "timetitle", "slot",
@@ -74,6 +69,22 @@ QString statementText(sqlite3_stmt* stmt, const QString& fallback)
     return text;
 }
 
+std::vector<QVariant> columnNames(sqlite3_stmt* stmt)
+{
+    const int columns = sqlite3_column_count(stmt);
+    std::vector<QVariant> names;
+    names.reserve(size_t(columns));
+    for (int c = 0; c < columns; ++c) names.emplace_back(QString::fromUtf8(sqlite3_column_name(stmt, c)));
+    return names;
+}
+
+QVariant columnValue(sqlite3_stmt* stmt, int c)
+{
+    if (sqlite3_column_type(stmt, c) == SQLITE_NULL) return {};
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
+    return QString::fromUtf8(text, sqlite3_column_bytes(stmt, c));
+}
+
 [[noreturn]] void raise425(const QString& sql, const QString& message)
 {
     throw AppError(425, QStringLiteral("clsSQLite ") + sql,
@@ -82,6 +93,11 @@ QString statementText(sqlite3_stmt* stmt, const QString& fallback)
 }
 
 } // namespace
+
+void clsSQLite::StatementFinalizer::operator()(sqlite3_stmt* s) const
+{
+    sqlite3_finalize(s);
+}
 
 void clsSQLite::Closer::operator()(sqlite3* db) const
 {
@@ -183,58 +199,60 @@ clsSQLiteRecordset clsSQLite::Execute(const QString& SQL, const QVariantList& pa
 {
     strErrMsg.clear();
     clsSQLiteRecordset result;
-    sqlite3* db = DB_Handle.get();
-    if (!db) raise425(SQL, QStringLiteral("no project is open"));
+    Statement stmt = prepareOne(SQL);
+    if (!stmt) return result; // blanks or a comment only
+    bindParameters(stmt.get(), SQL, params);
 
-    const QByteArray utf8 = SQL.toUtf8();
-    sqlite3_stmt* raw = nullptr;
-    const char* tail = nullptr;
-    if (sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &raw, &tail) != SQLITE_OK) {
-        strErrMsg = errorText(db);
-        raise425(SQL, strErrMsg);
-    }
-    Statement stmt(raw);
-    if (hasMoreStatements(db, tail)) {
-        strErrMsg = QStringLiteral("only one statement may be run at a time");
-        raise425(SQL, strErrMsg);
-    }
-    if (!raw) return result; // blanks or a comment only
-
-    if (params.size() != sqlite3_bind_parameter_count(raw)) {
-        strErrMsg = QStringLiteral("wrong number of values for the statement");
-        raise425(SQL, strErrMsg);
-    }
-    bindAll(raw, params);
-
-    const int columns = sqlite3_column_count(raw);
     clsSQLiteRecordset::Table table;
-    std::vector<QVariant> header;
-    header.reserve(size_t(columns));
-    for (int c = 0; c < columns; ++c) header.emplace_back(QString::fromUtf8(sqlite3_column_name(raw, c)));
-    table.push_back(std::move(header));
-
-    int rc;
-    while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
-        std::vector<QVariant> row;
-        row.reserve(size_t(columns));
-        for (int c = 0; c < columns; ++c) {
-            if (sqlite3_column_type(raw, c) == SQLITE_NULL) {
-                row.emplace_back();
-            } else {
-                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(raw, c));
-                row.emplace_back(QString::fromUtf8(text, sqlite3_column_bytes(raw, c)));
-            }
-        }
-        table.push_back(std::move(row));
-    }
-    if (rc != SQLITE_DONE) {
-        strErrMsg = errorText(db);
-        raise425(statementText(raw, SQL), strErrMsg);
-    }
+    table.push_back(columnNames(stmt.get()));
+    readRows(stmt.get(), SQL, table);
     result.RecordCount(int32_t(table.size() - 1));
     result.TA(std::move(table));
     result.RecordIndex(0);
     return result;
+}
+
+// Compiles the statement, refusing a text that holds more than one.
+clsSQLite::Statement clsSQLite::prepareOne(const QString& SQL)
+{
+    sqlite3* db = DB_Handle.get();
+    if (!db) fail(SQL, QStringLiteral("no project is open"));
+    const QByteArray utf8 = SQL.toUtf8();
+    sqlite3_stmt* raw = nullptr;
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &raw, &tail) != SQLITE_OK)
+        fail(SQL, errorText(db));
+    Statement stmt(raw);
+    if (hasMoreStatements(db, tail)) fail(SQL, QStringLiteral("only one statement may be run at a time"));
+    return stmt;
+}
+
+void clsSQLite::bindParameters(sqlite3_stmt* stmt, const QString& SQL, const QVariantList& params)
+{
+    if (params.size() != sqlite3_bind_parameter_count(stmt))
+        fail(SQL, QStringLiteral("wrong number of values for the statement"));
+    bindAll(stmt, params);
+}
+
+// Steps through the whole result, appending each row's values as texts
+// (an SQL NULL as a null value).
+void clsSQLite::readRows(sqlite3_stmt* stmt, const QString& SQL, clsSQLiteRecordset::Table& table)
+{
+    const int columns = sqlite3_column_count(stmt);
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        std::vector<QVariant> row;
+        row.reserve(size_t(columns));
+        for (int c = 0; c < columns; ++c) row.push_back(columnValue(stmt, c));
+        table.push_back(std::move(row));
+    }
+    if (rc != SQLITE_DONE) fail(statementText(stmt, SQL), errorText(DB_Handle.get()));
+}
+
+void clsSQLite::fail(const QString& sql, const QString& message)
+{
+    strErrMsg = message;
+    raise425(sql, message);
 }
 
 int32_t clsSQLite::GetInsertID() const

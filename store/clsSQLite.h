@@ -9,6 +9,7 @@
 #include <memory>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 // The connection to one project file. Statements run one at a time and
 // return their whole result; a statement the engine rejects raises error 425.
@@ -44,7 +45,17 @@ private:
     struct Closer {
         void operator()(sqlite3* db) const;
     };
+    struct StatementFinalizer {
+        void operator()(sqlite3_stmt* s) const;
+    };
+    using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
     bool isProject();
+    Statement prepareOne(const QString& SQL);
+    void bindParameters(sqlite3_stmt* stmt, const QString& SQL, const QVariantList& params);
+    void readRows(sqlite3_stmt* stmt, const QString& SQL, clsSQLiteRecordset::Table& table);
+    // Records the engine's message and raises error 425 for the statement.
+    [[noreturn]] void fail(const QString& sql, const QString& message);
 
     std::unique_ptr<sqlite3, Closer> DB_Handle;
     QString strErrMsg;
