@@ -2,7 +2,7 @@
 # Installs the Debian packages that building, running and testing need,
 # skipping those already present.
 set -euo pipefail
-packages=(build-essential cmake qt6-base-dev libgl-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev)
+packages=(build-essential cmake qt6-base-dev libgl-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core)
 [ "${1:-}" = "--with-xvfb" ] && packages+=(xvfb xauth)
 missing=()
 for p in "${packages[@]}"; do
