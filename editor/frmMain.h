@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/MainWindow.h"
+
 #include <QMainWindow>
 #include <QString>
 
@@ -22,7 +24,7 @@ class QWidget;
 // code is split by topic: frmMain.cpp (load and unload), frmMain_States.cpp,
 // frmMain_Project.cpp, frmMain_Layout.cpp, frmMain_Menus.cpp,
 // frmMain_Toolbar.cpp and frmMain_Timetable.cpp.
-class frmMain : public QMainWindow {
+class frmMain : public QMainWindow, public MainWindow {
     Q_OBJECT
 public:
     // The one main window, created and loaded (Form_Load) on first use.
@@ -35,14 +37,19 @@ public:
     ~frmMain() override;
 
     // Window states.
-    void YesProject();
-    void NoProject();
-    void NoTimetable();
+    void YesProject() override;
+    void NoProject() override;
+    void NoTimetable() override;
 
     // The shown timetable.
-    void LoadTimetable(int32_t TTID);
-    void SaveTimetable();
-    void RefreshToolbarTimetables();
+    void LoadTimetable(int32_t TTID) override;
+    void SaveTimetable() override;
+    void RefreshToolbarTimetables() override;
+
+    void SetProjectPath(const QString& path) override;
+    void RefreshResources() override;
+    void DoNewTimeTableWizard() override;
+    QWidget* Window() override { return this; }
 
     // The timetable grid and the lists beside it (frmMain_Grid.cpp, frmMain_Lists.cpp).
     void RefreshTable(int32_t ID);
@@ -84,7 +91,7 @@ public:
     void mnuFormatSameSizeColumns_Click();
     void mnuFormatSameSizeRows_Click();
     void mnuFormatDefineLunchColumn_Click();
-    void mnuToolsAutoFill_Click();
+    void mnuToolsAutoFill_Click() override;
     void mnuToolsDefineFillMethods_Click();
     void mnuToolsCapacityReport_Click();
     void mnuToolsManageTutors_Click();

@@ -78,3 +78,15 @@ void frmMain::g_Click()
     RefreshRoomListSelection(slot, period, day);
     RefreshClassListSelection(slot, period, day);
 }
+
+// Resources changed in a dialog: every list is read again, and the grid with
+// it, so no deleted or renamed entry is left on screen.
+void frmMain::RefreshResources()
+{
+    RefreshTutorList(ModMain::TimetableID);
+    RefreshSubjectList(ModMain::TimetableID);
+    RefreshRoomList(ModMain::TimetableID);
+    RefreshClassList(ModMain::TimetableID);
+    if (ModMain::TimetableID != 0) RefreshTable(ModMain::TimetableID);
+    else g_Click();
+}

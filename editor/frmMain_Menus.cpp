@@ -154,30 +154,6 @@ void frmMain::buildHelpMenu()
     addCommand(help, QStringLiteral("mnuHelpAbout"), QStringLiteral("&About..."), &frmMain::mnuHelpAbout_Click);
 }
 
-void frmMain::mnuFileOpen_Click()
-{
-    mnuViewTimetable_Click();
-}
-
-void frmMain::mnuViewTimetable_Click()
-{
-    // The Open Timetable dialog (frmTableOpen) opens here once it exists.
-    Form_Resize();
-}
-
-void frmMain::mnuFilePrintPreview_Click()
-{
-    if (ModMain::TimetableID == 0) {
-        MsgBox::Show(QStringLiteral("No timetable selected to print. Please select a timetable to continue "
-                                    "(press the View Table button on the toolbar)."),
-                     MsgBox::vbCritical | MsgBox::vbOKOnly);
-        return;
-    }
-    Shell::Hourglass(true);
-    // The print preview (frmPrintPreview) opens here once it exists.
-    Shell::Hourglass(false);
-}
-
 void frmMain::mnuHelpContents_Click()
 {
     HelpWindow::ShowTopic(1);
@@ -213,22 +189,3 @@ void frmMain::mnuHelpSendFeedback_Click()
 {
     Shell::OpenUrl(supportPage());
 }
-
-// Windows that later work builds: each command opens its window here once it exists.
-void frmMain::mnuFileNewProject_Click() {}
-void frmMain::mnuFileNew_Click() {}
-void frmMain::mnuFormatFormat_Click() {}
-void frmMain::mnuFormatDefineLunchColumn_Click() {}
-void frmMain::mnuToolsAutoFill_Click() {}
-void frmMain::mnuToolsDefineFillMethods_Click() {}
-void frmMain::mnuToolsCapacityReport_Click() {}
-void frmMain::mnuToolsManageTutors_Click() {}
-void frmMain::mnuToolsManageSubjects_Click() {}
-void frmMain::mnuToolsManageRooms_Click() {}
-void frmMain::mnuToolsManageClasses_Click() {}
-void frmMain::mnuPeriodClear_Click() {}
-void frmMain::mnuPeriodLunch_Click() {}
-void frmMain::mnuPeriodBreak_Click() {}
-void frmMain::mnuPeriodUnavailable_Click() {}
-void frmMain::mnuHelpAbout_Click() {}
-void frmMain::mnuTutorRightClick_Details_Click() {}

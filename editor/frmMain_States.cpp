@@ -58,3 +58,8 @@ QString frmMain::StatusPanel1() const
 {
     return statusPanel1->text();
 }
+
+void frmMain::SetProjectPath(const QString& path)
+{
+    setStatusPanel1(path);
+}

@@ -1,16 +1,8 @@
 #include "store/Common.h"
 
-#include <chrono>
 #include <cmath>
 
 namespace Common {
-namespace {
-bool& seeded()
-{
-    static bool flag = false;
-    return flag;
-}
-} // namespace
 
 QString SQLReplace(const QString& s)
 {
@@ -41,21 +33,6 @@ bool ToBool(const QVariant& v)
     if (text.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0) return true;
     if (text.compare(QStringLiteral("False"), Qt::CaseInsensitive) == 0 || text.isEmpty()) return false;
     return ToLong(text) != 0;
-}
-
-std::mt19937& RandomGenerator()
-{
-    static std::mt19937 gen;
-    if (!seeded()) {
-        gen.seed(uint32_t(std::chrono::steady_clock::now().time_since_epoch().count()));
-        seeded() = true;
-    }
-    return gen;
-}
-
-void SeedRandom(uint32_t seed)
-{
-    RandomGenerator().seed(seed);
 }
 
 } // namespace Common

@@ -3,8 +3,9 @@
 #include <QString>
 #include <QVariant>
 
+#include "store/RandomSource.h"
+
 #include <cstdint>
-#include <random>
 #include <utility>
 #include <vector>
 
@@ -24,25 +25,16 @@ int32_t ToLong(const QVariant& v);
 // A stored boolean ("True"/"False", or a number) read back.
 bool ToBool(const QVariant& v);
 
-// The generator behind RandomizeArray: seeded once per run from the clock,
-// unless a test seeds it first.
-std::mt19937& RandomGenerator();
-void SeedRandom(uint32_t seed);
-
-// Shuffles items [lowerBound, size) in place; every order equally likely.
-// Arrays indexed from 1 keep their unused element 0 untouched.
+// Shuffles items [lowerBound, size) in place with the generator handed in;
+// every order equally likely. Arrays indexed from 1 keep their unused
+// element 0 untouched.
 template <typename T>
-void RandomizeArray(std::vector<T>& ArrayIn, size_t lowerBound = 0)
+void RandomizeArray(std::vector<T>& ArrayIn, RandomSource& random, size_t lowerBound = 0)
 {
     if (ArrayIn.size() <= lowerBound) return;
-    auto& gen = RandomGenerator();
-    std::uniform_real_distribution<double> unit(0.0, 1.0);
-    for (size_t X = ArrayIn.size() - 1;; --X) {
-        const double r = unit(gen);
-        auto RandomIndex = size_t(r * double(X - lowerBound + 1)) + lowerBound;
-        if (RandomIndex > X) RandomIndex = X;
+    for (size_t X = ArrayIn.size() - 1; X > lowerBound; --X) {
+        const size_t RandomIndex = lowerBound + random.NextBelow(uint32_t(X - lowerBound + 1));
         std::swap(ArrayIn[RandomIndex], ArrayIn[X]);
-        if (X == lowerBound) break;
     }
 }
 

@@ -3,16 +3,16 @@
 #include "store/ModMain.h"
 #include "store/TimeText.h"
 
-#include <QCoreApplication>
-
 #include <cassert>
 
 namespace ModMain {
 namespace {
 
-void yieldToEvents()
+using Breathe = std::function<void()>;
+
+void yieldToEvents(const Breathe& breathe)
 {
-    if (QCoreApplication::instance()) QCoreApplication::processEvents();
+    if (breathe) breathe();
 }
 
 template <typename Entry>
@@ -23,7 +23,7 @@ int32_t searchById(const std::vector<Entry>& a, int32_t v)
     return -1;
 }
 
-std::vector<TimeEntry> loadPeriods(int32_t TimetableID)
+std::vector<TimeEntry> loadPeriods(int32_t TimetableID, const Breathe& breathe)
 {
     auto rs = SQLite().Execute(
         QStringLiteral("SELECT timetitle.id, projecttimetitleid, duration, starttime, specialid "
@@ -36,12 +36,12 @@ std::vector<TimeEntry> loadPeriods(int32_t TimetableID)
                            TimeText::ParseOrMidnight(rs.Text(QStringLiteral("starttime"))),
                            rs.Long(QStringLiteral("duration")), rs.Long(QStringLiteral("specialid")),
                            rs.Long(QStringLiteral("projecttimetitleid"))});
-        yieldToEvents();
+        yieldToEvents(breathe);
     }
     return periods;
 }
 
-std::vector<DayEntry> loadDays(int32_t TimetableID)
+std::vector<DayEntry> loadDays(int32_t TimetableID, const Breathe& breathe)
 {
     auto rs = SQLite().Execute(QStringLiteral("SELECT daytitle.id, projectdaytitleid, dow, specialid "
                                               "FROM timetable, daytitle WHERE daytitle.timetableid = timetable.id "
@@ -51,7 +51,7 @@ std::vector<DayEntry> loadDays(int32_t TimetableID)
     for (; !rs.Eof(); rs.MoveNext()) {
         days.push_back({rs.Long(QStringLiteral("daytitle.id")), rs.Text(QStringLiteral("dow")),
                         rs.Long(QStringLiteral("specialid")), rs.Long(QStringLiteral("projectdaytitleid"))});
-        yieldToEvents();
+        yieldToEvents(breathe);
     }
     return days;
 }
@@ -59,7 +59,7 @@ std::vector<DayEntry> loadDays(int32_t TimetableID)
 // Places each slot on its cell, with whether it holds a subject. Of two
 // slots on one cell the later row wins, and either one's subject counts.
 void placeSlots(PointValueMatrix& PV, const std::vector<TimeEntry>& TimeID, const std::vector<DayEntry>& DayID,
-                int32_t TimetableID)
+                int32_t TimetableID, const Breathe& breathe)
 {
     auto rs = SQLite().Execute(QStringLiteral("SELECT Slot.ID AS id, DayTitleID, TimeTitleID, "
                                               "(SELECT COUNT(*) FROM SubjectSlot WHERE SubjectSlot.SlotID = Slot.ID) "
@@ -73,7 +73,7 @@ void placeSlots(PointValueMatrix& PV, const std::vector<TimeEntry>& TimeID, cons
             cell.SlotID = rs.Long(QStringLiteral("id"));
             if (rs.Long(QStringLiteral("tot")) != 0) cell.Free = false;
         }
-        yieldToEvents();
+        yieldToEvents(breathe);
     }
 }
 
@@ -91,13 +91,13 @@ size_t PointValueMatrix::index(int32_t t, int32_t d) const
 }
 
 void InitPointValues(PointValueMatrix& PV, std::vector<TimeEntry>& TimeID, std::vector<DayEntry>& DayID,
-                     int32_t TimetableID)
+                     int32_t TimetableID, const std::function<void()>& breathe)
 {
-    TimeID = loadPeriods(TimetableID);
-    DayID = loadDays(TimetableID);
+    TimeID = loadPeriods(TimetableID, breathe);
+    DayID = loadDays(TimetableID, breathe);
     PV = PointValueMatrix(int32_t(TimeID.size() - 1), int32_t(DayID.size() - 1));
-    yieldToEvents();
-    placeSlots(PV, TimeID, DayID, TimetableID);
+    yieldToEvents(breathe);
+    placeSlots(PV, TimeID, DayID, TimetableID, breathe);
 }
 
 int32_t ArraySearch_Time(const std::vector<TimeEntry>& a, int32_t v)

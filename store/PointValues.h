@@ -4,6 +4,7 @@
 #include <QTime>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 // A timetable loaded without a grid: its period titles, its day titles and
@@ -53,10 +54,11 @@ private:
 };
 
 // Fills the three arrays with one timetable. TimeID and DayID hold items
-// 1..n (element 0 unused); PV is made anew. Yields to the event loop as it
-// goes, so a progress window stays responsive.
+// 1..n (element 0 unused); PV is made anew. `breathe`, when given, is called
+// now and then as rows are read, so a caller with a window can keep it
+// responsive; the store itself never runs the event loop.
 void InitPointValues(PointValueMatrix& PV, std::vector<TimeEntry>& TimeID, std::vector<DayEntry>& DayID,
-                     int32_t TimetableID);
+                     int32_t TimetableID, const std::function<void()>& breathe = {});
 
 // The first position from 1 whose ID is v, else -1.
 int32_t ArraySearch_Time(const std::vector<TimeEntry>& a, int32_t v);

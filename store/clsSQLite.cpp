@@ -259,3 +259,22 @@ int32_t clsSQLite::GetInsertID() const
 {
     return DB_Handle ? int32_t(sqlite3_last_insert_rowid(DB_Handle.get())) : 0;
 }
+
+clsSQLite::Transaction::Transaction(clsSQLite& db) : db_(db)
+{
+    db_.Execute(QStringLiteral("BEGIN;"));
+}
+
+clsSQLite::Transaction::~Transaction()
+{
+    // Never throws: the engine may have rolled back already after a failed
+    // statement, and a destructor may run while an error unwinds.
+    if (open_ && db_.DB_Handle && !sqlite3_get_autocommit(db_.DB_Handle.get()))
+        sqlite3_exec(db_.DB_Handle.get(), "ROLLBACK;", nullptr, nullptr, nullptr);
+}
+
+void clsSQLite::Transaction::Commit()
+{
+    db_.Execute(QStringLiteral("COMMIT;"));
+    open_ = false;
+}

@@ -41,6 +41,22 @@ public:
 
     int32_t GetInsertID() const;
 
+    // One write of several rows: begun on construction, rolled back on
+    // destruction unless Commit() ran, so an early return or an exception
+    // never leaves half of it in the file.
+    class Transaction {
+    public:
+        explicit Transaction(clsSQLite& db);
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+        ~Transaction();
+        void Commit();
+
+    private:
+        clsSQLite& db_;
+        bool open_ = true;
+    };
+
 private:
     struct Closer {
         void operator()(sqlite3* db) const;

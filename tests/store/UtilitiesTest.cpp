@@ -31,16 +31,16 @@ TEST(Utilities, NzAndConversions)
 
 TEST(Utilities, RandomizeArrayShufflesWithinBounds)
 {
+    RandomSource random(42);
     std::vector<int> one{7};
-    Common::RandomizeArray(one);
+    Common::RandomizeArray(one, random);
     EXPECT_EQ(one, std::vector<int>{7});
 
     // Indexed from 1: element 0 is never touched, the rest is a permutation.
-    Common::SeedRandom(42);
     std::vector<int> a(21);
     std::iota(a.begin(), a.end(), 0);
     a[0] = -99;
-    Common::RandomizeArray(a, 1);
+    Common::RandomizeArray(a, random, 1);
     EXPECT_EQ(a[0], -99);
     std::vector<int> rest(a.begin() + 1, a.end());
     std::sort(rest.begin(), rest.end());
@@ -52,9 +52,24 @@ TEST(Utilities, RandomizeArrayShufflesWithinBounds)
     std::vector<int> b(21);
     std::iota(b.begin(), b.end(), 0);
     b[0] = -99;
-    Common::SeedRandom(42);
-    Common::RandomizeArray(b, 1);
+    RandomSource again(42);
+    Common::RandomizeArray(one, again);
+    Common::RandomizeArray(b, again, 1);
     EXPECT_EQ(a, b);
+}
+
+TEST(Utilities, RandomSourceGivesOneSequenceForOneSeed)
+{
+    // The twister's output is fixed by the C++ standard (its 10000th value
+    // for the default seed is 4123659995), and the mapping to numbers is our
+    // own, so these values hold on every compiler and library.
+    RandomSource random(5489u);
+    std::vector<uint32_t> first;
+    for (int i = 0; i < 4; ++i) first.push_back(random.NextBelow(1000));
+    EXPECT_EQ(first, (std::vector<uint32_t>{814, 135, 905, 835}));
+    RandomSource unit(5489u);
+    EXPECT_NEAR(unit.NextUnit(), 3499211612.0 / 4294967296.0, 1e-12);
+    EXPECT_EQ(RandomSource(1).NextBelow(0), 0u);
 }
 
 TEST(TimeTextTest, StoresOneFixedFormat)

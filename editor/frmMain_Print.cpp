@@ -1,0 +1,19 @@
+// File, Print Preview.
+#include "editor/frmMain.h"
+
+#include "platform/MsgBox.h"
+#include "platform/Shell.h"
+#include "store/ModMain.h"
+
+void frmMain::mnuFilePrintPreview_Click()
+{
+    if (ModMain::TimetableID == 0) {
+        MsgBox::Show(QStringLiteral("No timetable selected to print. Please select a timetable to continue "
+                                    "(press the View Table button on the toolbar)."),
+                     MsgBox::vbCritical | MsgBox::vbOKOnly);
+        return;
+    }
+    Shell::Hourglass(true);
+    // The print preview (frmPrintPreview) opens here once it exists.
+    Shell::Hourglass(false);
+}

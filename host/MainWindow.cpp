@@ -1,0 +1,3 @@
+#include "host/MainWindow.h"
+
+MainWindow::~MainWindow() = default;
