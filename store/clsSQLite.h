@@ -67,6 +67,7 @@ private:
     using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
     bool isProject();
+    bool canWrite();
     Statement prepareOne(const QString& SQL);
     void bindParameters(sqlite3_stmt* stmt, const QString& SQL, const QVariantList& params);
     void readRows(sqlite3_stmt* stmt, const QString& SQL, clsSQLiteRecordset::Table& table);
