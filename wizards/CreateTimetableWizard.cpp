@@ -43,8 +43,9 @@ public:
     BusyPointer& operator=(const BusyPointer&) = delete;
 };
 
-// A new tutor or room timetable would take nothing over from the others:
-// taking over their rooms would put several slots in one cell.
+// A new timetable takes nothing over from the others, whatever its type:
+// taking over the rooms they use at each time would put several slots in
+// one cell of a tutor's timetable.
 int32_t createAndShow(MainWindow& main)
 {
     const BusyPointer busy;
@@ -64,9 +65,9 @@ void offerAutoFill(MainWindow& main)
         main.mnuToolsAutoFill_Click();
 }
 
-} // namespace
-
-int32_t PassOverUnshown(int32_t screen, int32_t previous)
+// The number actually shown when `screen` was reached from `previous`:
+// numbers without a window are passed over in the direction of travel.
+int32_t passOverUnshown(int32_t screen, int32_t previous)
 {
     const bool forward = screen > previous;
     switch (screen) {
@@ -77,12 +78,14 @@ int32_t PassOverUnshown(int32_t screen, int32_t previous)
     }
 }
 
+} // namespace
+
 void DoNewTimeTableWizard(MainWindow& main)
 {
     resetRun();
     int32_t previous = ModMain::WizardScreen;
     RunWizard(ModMain::WizardScreen, ModMain::WizardCancel, EndNumber, [&](int32_t step) {
-        ModMain::WizardScreen = PassOverUnshown(step, previous);
+        ModMain::WizardScreen = passOverUnshown(step, previous);
         previous = ModMain::WizardScreen;
         showStep(ModMain::WizardScreen, main.Window());
     });

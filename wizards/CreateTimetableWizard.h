@@ -18,10 +18,6 @@ constexpr int32_t WhoStep = 4;
 constexpr int32_t CompleteStep = 7;
 constexpr int32_t EndNumber = 8;
 
-// The number actually shown when `screen` was reached from `previous`:
-// numbers without a window are passed over in the direction of travel.
-int32_t PassOverUnshown(int32_t screen, int32_t previous);
-
 void DoNewTimeTableWizard(MainWindow& main);
 
 } // namespace CreateTimetableWizard
