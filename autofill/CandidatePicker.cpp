@@ -42,7 +42,6 @@ public:
         counts_.Add(id, cell.ProjectTimeTitleID, cell.ProjectDayTitleID, cell.SlotID);
     }
 
-protected:
     double Score(int32_t n, const CellPlace& cell) override
     {
         const int32_t id = candidates_[size_t(n)];
@@ -69,7 +68,6 @@ public:
         ModMain::CreateAssignmentRecord(kind_, cell.SlotID, candidates_[size_t(n)], true);
     }
 
-protected:
     double Score(int32_t n, const CellPlace& cell) override
     {
         const auto score = kind_ == EntityKind::Tutor ? &ModMain::GetTutorPointValue : &ModMain::GetRoomPointValue;

@@ -26,7 +26,9 @@ public:
     // The first candidate with the highest point value; 0 (none) when every
     // candidate scores 0 or there is none.
     int32_t ChooseBest(const CellPlace& cell);
-    // Assigns candidate n (from 1) to the cell, unless the cell holds it already.
+    // Candidate n's (from 1) point value for the cell.
+    virtual double Score(int32_t n, const CellPlace& cell) = 0;
+    // Assigns candidate n to the cell, unless the cell holds it already.
     virtual void Place(int32_t n, const CellPlace& cell) = 0;
 
     // A picker of the kind (Tutor or Room) over candidates 1..count of
@@ -36,7 +38,6 @@ public:
 
 protected:
     CandidatePicker(ModMain::EntityKind kind, int32_t TimetableID, std::vector<int32_t> candidates, int32_t Set);
-    virtual double Score(int32_t n, const CellPlace& cell) = 0;
 
     ModMain::EntityKind kind_;
     int32_t timetableID_;
