@@ -55,7 +55,7 @@ frmAutoFill_Progress::frmAutoFill_Progress(MainWindow& main, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmAutoFill_Progress"));
     setWindowTitle(QStringLiteral("Auto Fill Progress"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(buildStatusPanel(), 1);
     layout->addWidget(buildButtonRow());
@@ -89,6 +89,9 @@ QWidget* frmAutoFill_Progress::buildStatusPanel()
     auto* column = new QVBoxLayout;
     Animation1 = new FillAnimation(panel);
     Animation1->setObjectName(QStringLiteral("Animation1"));
+    QSizePolicy keepPlace = Animation1->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true); // the caption and bar stay where they were
+    Animation1->setSizePolicy(keepPlace);
     column->addWidget(Animation1, 1);
     Label2 = new QLabel(QStringLiteral("Processing:"), panel);
     Label2->setObjectName(QStringLiteral("Label2"));

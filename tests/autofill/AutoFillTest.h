@@ -11,6 +11,29 @@
 
 #include <gtest/gtest.h>
 
+// Leaves the request in the AutoFill_ globals, as the wizard does.
+inline void SetRequestGlobals(const AutoFill::Request& r)
+{
+    const auto items = [](const std::vector<int32_t>& ids) {
+        std::vector<int32_t> list{0};
+        list.insert(list.end(), ids.begin(), ids.end());
+        return list;
+    };
+    ModMain::AutoFill_WhoID = r.TimetableID;
+    ModMain::AutoFill_IncludeSubjects = {0};
+    ModMain::AutoFill_IncludeSubjectPeriods = {0};
+    for (const AutoFill::SubjectRequest& s : r.Subjects) {
+        ModMain::AutoFill_IncludeSubjects.push_back(s.SubjectID);
+        ModMain::AutoFill_IncludeSubjectPeriods.push_back(s.Periods);
+    }
+    ModMain::AutoFill_IncludeSubjectsCount = int32_t(r.Subjects.size());
+    ModMain::AutoFill_Tutors = items(r.Tutors);
+    ModMain::AutoFill_TutorsCount = int32_t(r.Tutors.size());
+    ModMain::AutoFill_Rooms = items(r.Rooms);
+    ModMain::AutoFill_RoomsCount = int32_t(r.Rooms.size());
+    ModMain::AutoFill_MethodID = r.MethodID;
+}
+
 class AutoFillTest : public ::testing::Test {
 protected:
     AutoFillTest() { ModMain::ResetGlobals(); }

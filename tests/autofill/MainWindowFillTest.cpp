@@ -1,6 +1,7 @@
 // A fill run from its progress window over the real main window.
 #include "editor/DisplayFixture.h"
 
+#include "AutoFillTest.h"
 #include "autofill/frmAutoFill_Progress.h"
 
 #include <QLabel>
@@ -14,15 +15,11 @@ TEST_F(MainWindowFill, TheFilledTimetableReplacesTheOneShown)
     const int32_t shown = school.AddClassTimetable(school.AddClass(QStringLiteral("7C")));
     window().LoadTimetable(shown);
 
-    ModMain::AutoFill_WhoID = filled;
-    ModMain::AutoFill_IncludeSubjects = {0, school.AddSubject(QStringLiteral("Maths"))};
-    ModMain::AutoFill_IncludeSubjectPeriods = {0, 6};
-    ModMain::AutoFill_IncludeSubjectsCount = 1;
-    ModMain::AutoFill_Tutors = {0, school.AddTutor(QStringLiteral("Adams"))};
-    ModMain::AutoFill_TutorsCount = 1;
-    ModMain::AutoFill_Rooms = {0, school.AddRoom(QStringLiteral("R1"))};
-    ModMain::AutoFill_RoomsCount = 1;
-    ModMain::AutoFill_MethodID = 1;
+    SetRequestGlobals({filled,
+                       {{school.AddSubject(QStringLiteral("Maths")), 6}},
+                       {school.AddTutor(QStringLiteral("Adams"))},
+                       {school.AddRoom(QStringLiteral("R1"))},
+                       1});
 
     frmAutoFill_Progress progress(window());
     WhenModal(QStringLiteral("frmAutoFill_Progress"), [&progress](QWidget*) {

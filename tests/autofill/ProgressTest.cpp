@@ -57,16 +57,10 @@ protected:
         Shell::SetIntervalScale(0.01);
         school.AddWeek(5, 6);
         timetable = school.AddClassTimetable(school.AddClass(QStringLiteral("7B")));
-        ModMain::AutoFill_WhoID = timetable;
-        ModMain::AutoFill_IncludeSubjects = {0, school.AddSubject(QStringLiteral("Maths")),
-                                             school.AddSubject(QStringLiteral("Art"))};
-        ModMain::AutoFill_IncludeSubjectPeriods = {0, 4, 3};
-        ModMain::AutoFill_IncludeSubjectsCount = 2;
-        ModMain::AutoFill_Tutors = {0, school.AddTutor(QStringLiteral("Adams"))};
-        ModMain::AutoFill_TutorsCount = 1;
-        ModMain::AutoFill_Rooms = {0, school.AddRoom(QStringLiteral("R1"))};
-        ModMain::AutoFill_RoomsCount = 1;
-        ModMain::AutoFill_MethodID = 1;
+        SetRequestGlobals(Ask(timetable,
+                              {{school.AddSubject(QStringLiteral("Maths")), 4},
+                               {school.AddSubject(QStringLiteral("Art")), 3}},
+                              {school.AddTutor(QStringLiteral("Adams"))}, {school.AddRoom(QStringLiteral("R1"))}, 1));
     }
     void TearDown() override
     {
