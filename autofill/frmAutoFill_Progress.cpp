@@ -142,8 +142,8 @@ void frmAutoFill_Progress::DoAutoFill()
 
 // Lets the window repaint and its button answer, at most every few
 // milliseconds. Once the window is closed the fill finishes unseen, and
-// clicks and keys wait until it has ended, so nothing can start another
-// piece of work while it writes.
+// clicks and keys wait until it has ended: the main window, no longer
+// behind a modal window, must not start other work while the fill writes.
 void frmAutoFill_Progress::breathe()
 {
     if (sinceYield_.elapsed() < yieldIntervalMs) return;
