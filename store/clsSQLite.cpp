@@ -220,6 +220,7 @@ void clsSQLite::DBClose()
 clsSQLiteRecordset clsSQLite::Execute(const QString& SQL, const QVariantList& params)
 {
     strErrMsg.clear();
+    ++statementCount_;
     clsSQLiteRecordset result;
     Statement stmt = prepareOne(SQL);
     if (!stmt) return result; // blanks or a comment only

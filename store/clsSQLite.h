@@ -41,6 +41,9 @@ public:
 
     int32_t GetInsertID() const;
 
+    // Statements run on this connection so far (for measuring).
+    int64_t StatementCount() const { return statementCount_; }
+
     // One write of several rows: begun on construction, rolled back on
     // destruction unless Commit() ran, so an early return or an exception
     // never leaves half of it in the file.
@@ -77,4 +80,5 @@ private:
     std::unique_ptr<sqlite3, Closer> DB_Handle;
     QString strErrMsg;
     QString DB_Filename;
+    int64_t statementCount_ = 0;
 };
