@@ -4,11 +4,14 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPen>
+#include <QTextOption>
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
+
+constexpr double kCellPadding = 30; // between a cell's text and its borders
 
 double Sane(double length)
 {
@@ -48,6 +51,14 @@ QPen BorderPen(const QPainter& painter)
 {
     const double dotsPerTwip = std::max(painter.transform().m11(), 1e-9);
     return QPen(Qt::black, std::max(10.0, 1.0 / dotsPerTwip));
+}
+
+// Centred, wrapped between words, and inside a word only when it is longer than the line.
+QTextOption CellText()
+{
+    QTextOption option(Qt::AlignCenter);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    return option;
 }
 
 QString Printable(QString text)
@@ -201,7 +212,7 @@ void PrintDocument::paintRow(QPainter& painter, const Placement& p) const
         const QRectF cell(x, p.y, table.columnWidths[size_t(c)], height);
         painter.setClipRect(cell);
         painter.setPen(Qt::black);
-        painter.drawText(cell, Qt::AlignCenter | Qt::TextWordWrap, Printable(cells[c]));
+        painter.drawText(cell.adjusted(kCellPadding, 0, -kCellPadding, 0), Printable(cells[c]), CellText());
         painter.setClipping(false);
         if (table.borders) {
             painter.setPen(border);

@@ -44,7 +44,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.fillRect(rect(), QColor(128, 128, 128));
+        p.fillRect(rect(), palette().color(QPalette::Dark));
         const QRectF paper(QPointF(kDesk, kDesk), pageSize());
         p.fillRect(paper.translated(3, 3), QColor(80, 80, 80));
         p.fillRect(paper, Qt::white);
