@@ -179,13 +179,13 @@ int PrintPageView::ZoomPercent() const
 void PrintPageView::ZoomIn()
 {
     const auto next = std::upper_bound(kZoomSteps.begin(), kZoomSteps.end(), percent_ + 0.5);
-    SetZoom(next == kZoomSteps.end() ? kZoomSteps.back() : *next, Fit::None);
+    SetZoom(next == kZoomSteps.end() ? std::max(percent_, kZoomSteps.back()) : *next, Fit::None);
 }
 
 void PrintPageView::ZoomOut()
 {
     const auto below = std::lower_bound(kZoomSteps.begin(), kZoomSteps.end(), percent_ - 0.5);
-    SetZoom(below == kZoomSteps.begin() ? kZoomSteps.front() : *(below - 1), Fit::None);
+    SetZoom(below == kZoomSteps.begin() ? std::min(percent_, kZoomSteps.front()) : *(below - 1), Fit::None);
 }
 
 void PrintPageView::FitWidth()
