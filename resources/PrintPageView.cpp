@@ -122,7 +122,8 @@ QToolBar* PrintPageView::buildToolBar()
         a->setToolTip(tip);
         return a;
     };
-    actPreviousPage = add("actPreviousPage", QStringLiteral("<"), QStringLiteral("Previous page"), [this] { PreviousPage(); });
+    actPreviousPage =
+        add("actPreviousPage", QStringLiteral("<"), QStringLiteral("Previous page"), [this] { PreviousPage(); });
     lblPage = new QLabel(bar);
     lblPage->setObjectName(QStringLiteral("lblPage"));
     lblPage->setContentsMargins(6, 0, 6, 0);
@@ -136,8 +137,10 @@ QToolBar* PrintPageView::buildToolBar()
     bar->addWidget(lblZoom);
     actZoomIn = add("actZoomIn", QStringLiteral("+"), QStringLiteral("Zoom in"), [this] { ZoomIn(); });
     bar->addSeparator();
-    actFitWidth = add("actFitWidth", QStringLiteral("Page Width"), QStringLiteral("Fit the page's width"), [this] { FitWidth(); });
-    actFitPage = add("actFitPage", QStringLiteral("Whole Page"), QStringLiteral("Show the whole page"), [this] { FitPage(); });
+    actFitWidth = add("actFitWidth", QStringLiteral("Page Width"), QStringLiteral("Fit the page's width"),
+                      [this] { FitWidth(); });
+    actFitPage =
+        add("actFitPage", QStringLiteral("Whole Page"), QStringLiteral("Show the whole page"), [this] { FitPage(); });
     return bar;
 }
 
@@ -163,6 +166,7 @@ void PrintPageView::SetPage(int page)
 {
     if (!document_) return;
     page_ = std::clamp(page, 0, document_->PageCount() - 1);
+    scroll_->verticalScrollBar()->setValue(0); // a new page is read from its top
     refresh();
 }
 

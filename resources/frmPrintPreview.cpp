@@ -141,11 +141,14 @@ QWidget* frmPrintPreview::buildSettings()
     };
     cboToPrint = List(panel, "cboToPrint", {QStringLiteral("Current timetable"), QStringLiteral("All timetables")});
     labelled(QStringLiteral("Items to Print:"), cboToPrint);
-    cboLayout = List(panel, "cboLayout", {QStringLiteral("Size to fit page"), QStringLiteral("2 Columns"),
-                                          QStringLiteral("3 Columns"), QStringLiteral("4 Columns")});
+    cboLayout = List(panel, "cboLayout",
+                     {QStringLiteral("Size to fit page"), QStringLiteral("2 Columns"), QStringLiteral("3 Columns"),
+                      QStringLiteral("4 Columns")});
     labelled(QStringLiteral("Print Layout:"), cboLayout);
-    labelled(QStringLiteral("Timetable Width:"), numberBox(txtColumnWidth, updownColumnWidth, QStringLiteral("ColumnWidth")));
-    labelled(QStringLiteral("Timetable Height:"), numberBox(txtRowHeight, updownRowHeight, QStringLiteral("RowHeight")));
+    labelled(QStringLiteral("Timetable Width:"),
+             numberBox(txtColumnWidth, updownColumnWidth, QStringLiteral("ColumnWidth")));
+    labelled(QStringLiteral("Timetable Height:"),
+             numberBox(txtRowHeight, updownRowHeight, QStringLiteral("RowHeight")));
     cboOrientation = List(panel, "cboOrientation", {QStringLiteral("Portrait"), QStringLiteral("Landscape")});
     labelled(QStringLiteral("Paper Orientation:"), cboOrientation);
     chkShowGuides = new QCheckBox(QStringLiteral("Show Paper Guides"), panel);
@@ -191,7 +194,8 @@ QWidget* frmPrintPreview::buildButtonBar()
     cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
     cmdCancel = new QPushButton(QStringLiteral("Close"), buttonBar);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    for (QPushButton* b : {cmdPrint, cmdCancel}) b->setFixedSize(std::max(b->sizeHint().width(), 90), b->sizeHint().height());
+    for (QPushButton* b : {cmdPrint, cmdCancel})
+        b->setFixedSize(std::max(b->sizeHint().width(), 90), b->sizeHint().height());
     cmdPrint->setDefault(true);
     return buttonBar;
 }
@@ -287,15 +291,15 @@ void frmPrintPreview::cboLayout_Click()
     const int columns = cboLayout->currentIndex() + 1;
     const int32_t n = TimeOnTop ? ModMain::GetTotalTimeTitlesForTimetable(ModMain::TimetableID)
                                 : ModMain::GetTotalDayTitlesForTimetable(ModMain::TimetableID);
-    const double room = document.PageWidth() - document.ColumnSpacing() * columns - document.MarginLeft()
-                        - document.MarginRight();
+    const double room =
+        document.PageWidth() - document.ColumnSpacing() * columns - document.MarginLeft() - document.MarginRight();
     txtColumnWidth->setText(Decimal(std::floor(room / columns / (n + 1))));
 }
 
 void frmPrintPreview::cboOrientation_Click()
 {
     document.SetOrientation(cboOrientation->currentText() == QLatin1String("Landscape") ? QPageLayout::Landscape
-                                                                                         : QPageLayout::Portrait);
+                                                                                        : QPageLayout::Portrait);
     cboLayout_Click();
     DoPrintPreview();
 }

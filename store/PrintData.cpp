@@ -144,7 +144,8 @@ std::optional<TimetableRow> ReadTimetableRow(int32_t timetableID)
 
 Sheet ReadSheetSlotBySlot(int32_t timetableID, const QString& type, bool timeOnTop)
 {
-    return BuildSheet(timetableID, timeOnTop, [&type](int32_t slotID) { return ModMain::FormatSlotText(slotID, type); });
+    return BuildSheet(timetableID, timeOnTop,
+                      [&type](int32_t slotID) { return ModMain::FormatSlotText(slotID, type); });
 }
 
 Sheet ReadSheet(int32_t timetableID, const QString& type, bool timeOnTop)

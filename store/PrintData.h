@@ -21,8 +21,8 @@ struct TimetableRow {
 
 // One timetable laid out for print.
 struct Sheet {
-    QString name;                 // "Class 7B"
-    int32_t columns = 0;          // grid columns after the title column
+    QString name;                  // "Class 7B"
+    int32_t columns = 0;           // grid columns after the title column
     std::vector<QStringList> rows; // the heading row first; each row has columns + 1 cells
 };
 

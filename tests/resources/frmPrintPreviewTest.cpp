@@ -145,7 +145,8 @@ TEST_F(PrintPreview, ChangesRebuildOrNot)
     const auto height = [](const frmPrintPreview& w) { return w.txtRowHeight->text(); };
     const auto nothing = [](frmPrintPreview&) {};
     const Case cases[] = {
-        {"a letter typed in the width", nothing, [](auto& w) { Type(w.txtColumnWidth, QStringLiteral("x")); }, 2, width, "1000"},
+        {"a letter typed in the width", nothing, [](auto& w) { Type(w.txtColumnWidth, QStringLiteral("x")); }, 2, width,
+         "1000"},
         {"width emptied", nothing, [](auto& w) { w.txtColumnWidth->clear(); }, 2, width, "1000"},
         {"width typed in range", [](auto& w) { w.txtColumnWidth->setText(QStringLiteral("12")); },
          [](auto& w) { Type(w.txtColumnWidth, QStringLiteral("5")); }, 1, width, "125"},
@@ -159,7 +160,8 @@ TEST_F(PrintPreview, ChangesRebuildOrNot)
          [](auto& w) { Arrow(w.updownColumnWidth, "down"); }, 1, width, "11"},
         {"width below zero", [](auto& w) { w.txtColumnWidth->setText(QStringLiteral("5")); },
          [](auto& w) { Arrow(w.updownColumnWidth, "down"); }, 0, width, "-5"},
-        {"width not finite", nothing, [](auto& w) { w.txtColumnWidth->setText(QStringLiteral("inf")); }, 2, width, "1000"},
+        {"width not finite", nothing, [](auto& w) { w.txtColumnWidth->setText(QStringLiteral("inf")); }, 2, width,
+         "1000"},
         {"height up to 3000", [](auto& w) { w.txtRowHeight->setText(QStringLiteral("2990")); },
          [](auto& w) { Arrow(w.updownRowHeight, "up"); }, 0, height, "3000"},
         {"height up to 2990", [](auto& w) { w.txtRowHeight->setText(QStringLiteral("2980")); },
@@ -167,7 +169,8 @@ TEST_F(PrintPreview, ChangesRebuildOrNot)
         {"height 2500 (wider range than the width)", nothing,
          [](auto& w) { w.txtRowHeight->setText(QStringLiteral("2500")); }, 1, height, "2500"},
         {"height down", nothing, [](auto& w) { Arrow(w.updownRowHeight, "down"); }, 1, height, "990"},
-        {"a letter typed in the height", nothing, [](auto& w) { Type(w.txtRowHeight, QStringLiteral("h")); }, 2, height, "1000"},
+        {"a letter typed in the height", nothing, [](auto& w) { Type(w.txtRowHeight, QStringLiteral("h")); }, 2, height,
+         "1000"},
         {"paper guides", nothing, [](auto& w) { w.chkShowGuides->setChecked(true); }, 0, width, "1444"},
         {"all timetables", nothing, [](auto& w) { w.cboToPrint->setCurrentIndex(1); }, 1, width, "1444"},
         // (11906 - 2 x 360 - 2 x 1440) / 2 / 6, floor 692: a new width in range

@@ -123,7 +123,8 @@ TEST(PrintSheetSpeedUp, AgreesWithSlotBySlot)
             for (const bool onTop : {true, false}) {
                 const Sheet fast = ReadSheet(tt, QLatin1String(type), onTop);
                 EXPECT_EQ(fast.rows, ReadSheetSlotBySlot(tt, QLatin1String(type), onTop).rows) << tt << type;
-                for (const QStringList& row : fast.rows) several += int(row.join(QString()).count(QStringLiteral(", ")));
+                for (const QStringList& row : fast.rows)
+                    several += int(row.join(QString()).count(QStringLiteral(", ")));
             }
     EXPECT_GT(several, 0); // the comparison saw cells with several names
 }
