@@ -25,6 +25,7 @@ frmAutoFillMethod::frmAutoFillMethod(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(nameRow);
     layout->addWidget(buildSliders());
+    layout->addStretch(1);
     layout->addWidget(buildButtons());
     setMinimumWidth(560);
     Form_Load();
