@@ -1,0 +1,119 @@
+#include "editor/NameBoxes.h"
+
+#include "editor/CellDrawing.h"
+#include "editor/CellEditing.h"
+#include "editor/ResourceLists.h"
+#include "platform/FlexGrid.h"
+#include "platform/core/AppError.h"
+#include "store/ModMain.h"
+#include "store/Records.h"
+#include "store/ui/CommonLists.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+using ModMain::EntityKind;
+
+namespace {
+
+// The first list row whose name starts with the text, ignoring case; -1 when none does.
+int firstRowStartingWith(const FlexGrid& g, const QString& text)
+{
+    for (int r = 1; r < g.Rows(); ++r)
+        if (g.TextMatrix(r, ResourceLists::NameCol).startsWith(text, Qt::CaseInsensitive)) return r;
+    return -1;
+}
+
+// Focus that leaves with the window (another application, a menu) is no leaving of the box.
+bool leavesTheBox(const QFocusEvent& e)
+{
+    return e.reason() != Qt::ActiveWindowFocusReason && e.reason() != Qt::PopupFocusReason;
+}
+
+} // namespace
+
+NameBoxes::NameBoxes(FlexGrid& g, CellEditing& editing, std::vector<Box> boxes, QObject* parent)
+    : QObject(parent), g_(g), editing_(editing), boxes_(std::move(boxes))
+{
+    for (const Box& b : boxes_) {
+        b.box->installEventFilter(this);
+        connect(b.box, &QLineEdit::textChanged, this, [b] {
+            if (ModMain::gbUpdateTextNameControls) FindMatch(*b.box, *b.list);
+        });
+    }
+}
+
+void NameBoxes::FindMatch(QLineEdit& tex, const FlexGrid& g)
+{
+    if (ModMain::gbBackspaced || tex.text().isEmpty()) {
+        ModMain::gbBackspaced = false;
+        return;
+    }
+    const int row = firstRowStartingWith(g, tex.text());
+    if (row < 0) return;
+    const int nSel = tex.cursorPosition();
+    ModMain::gbUpdateTextNameControls = false;
+    tex.setText(g.TextMatrix(row, ResourceLists::NameCol));
+    ModMain::gbUpdateTextNameControls = true;
+    tex.setSelection(nSel, int(tex.text().size()) - nSel);
+}
+
+void NameBoxes::DoListNameKeyDown(QLineEdit& box, int KeyCode)
+{
+    if (KeyCode == Qt::Key_Return || KeyCode == Qt::Key_Enter) g_.setFocus(Qt::OtherFocusReason);
+    if (KeyCode == Qt::Key_Backspace || KeyCode == Qt::Key_Delete) {
+        if (!box.text().isEmpty()) ModMain::gbBackspaced = true;
+    } else {
+        ModMain::gbBackspaced = false;
+    }
+}
+
+void NameBoxes::LostFocus(const Box& b)
+{
+    FlexGrid& list = *b.list;
+    const QString text = b.box->text();
+    const int row = Common::GetFlexGrid_List(list, ResourceLists::NameCol, text);
+    if (row == -1 && !text.isEmpty()) {
+        const int32_t id = ModMain::CreateNamedEntity(b.kind, text);
+        ModMain::AddEntityToList(list, id, text, QStringLiteral("Avail"), false);
+    } else {
+        list.SetRow(row);
+    }
+    list.SetCol(ResourceLists::SelCol);
+    editing_.ListMouseDown(b.kind, list, CellEditing::LeftButton, 0, 0, 0);
+    ModMain::RefreshSelectedCell(g_);
+}
+
+bool NameBoxes::eventFilter(QObject* watched, QEvent* event)
+{
+    const Box* b = boxOf(watched);
+    if (b && event->type() == QEvent::KeyPress)
+        DoListNameKeyDown(*b->box, static_cast<QKeyEvent*>(event)->key());
+    else if (b && event->type() == QEvent::FocusOut && leavesTheBox(*static_cast<QFocusEvent*>(event)))
+        LostFocus(*b);
+    return QObject::eventFilter(watched, event);
+}
+
+const NameBoxes::Box* NameBoxes::boxOf(const QObject* watched) const
+{
+    for (const Box& b : boxes_)
+        if (b.box == watched) return &b;
+    return nullptr;
+}
+
+namespace ModMain {
+
+int32_t CreateNamedEntity(EntityKind kind, const QString& name)
+{
+    switch (kind) {
+    case EntityKind::Tutor: return CreateTutorRecord(name, name, QString(), QString());
+    case EntityKind::Subject: return CreateSubjectRecord(name, 0);
+    case EntityKind::Room: return CreateRoomRecord(name, 0);
+    case EntityKind::Class: break;
+    }
+    // The class panel's name box makes no entries.
+    throw AppError(5, QStringLiteral("NameBoxes"), QStringLiteral("No name box makes a class"));
+}
+
+} // namespace ModMain

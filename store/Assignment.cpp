@@ -1,0 +1,133 @@
+#include "store/Assignment.h"
+
+#include "store/CrossReference.h"
+#include "store/ModMain.h"
+#include "store/Records.h"
+#include "store/TimetableText.h"
+
+namespace ModMain {
+namespace {
+
+int32_t projectTitleOf(const QString& table, const QString& column, int32_t titleID)
+{
+    const auto rs =
+        SQLite().Execute(QStringLiteral("SELECT %1 FROM %2 WHERE id = ?").arg(column, table), {titleID});
+    return rs.Eof() ? 0 : rs.Long(column);
+}
+
+void deleteRow(EntityKind kind, int32_t SlotID, int32_t EntityID)
+{
+    const AssignmentTable& t = TablesOf(kind);
+    SQLite().Execute(QStringLiteral("DELETE FROM %1 WHERE SlotID = ? AND %2 = ?")
+                         .arg(QLatin1String(t.table), QLatin1String(t.column)),
+                     {SlotID, EntityID});
+}
+
+// The shown timetable's owner goes into the class's own timetable, and the
+// cell into every timetable that meets it through a shared tutor.
+void mirrorClass(const EditedCell& cell, int32_t ClassID)
+{
+    const QString classType = TypeName(EntityKind::Class);
+    if (const auto own = OwnTimetableOf(EntityKind::Class, ClassID))
+        CreateCrossReferenceTimetable(cell.SlotID, TargetTimetable(*own), cell.ProjectTimeTitleID,
+                                      cell.ProjectDayTitleID, cell.TimetableType, classType,
+                                      ShownTimetable(cell.TimetableID));
+    for (const MeetingSlot& other : SlotsSharingATutor(cell))
+        CreateCrossReferenceSlot(cell.SlotID, TargetTimetable(other.id), cell.ProjectTimeTitleID,
+                                 cell.ProjectDayTitleID, cell.TimetableType, other.type,
+                                 ShownTimetable(cell.TimetableID));
+}
+
+void unmirror(const EditedCell& cell, EntityKind kind, int32_t EntityID)
+{
+    if (kind == EntityKind::Subject) return; // no timetable is a subject's own
+    const auto own = OwnTimetableOf(kind, EntityID);
+    if (!own) return;
+    DeleteCrossReferenceSlot2(cell.SlotID, ShownTimetable(cell.TimetableID), TargetTimetable(*own),
+                              cell.ProjectTimeTitleID, cell.ProjectDayTitleID, cell.TimetableType, TypeName(kind));
+}
+
+} // namespace
+
+int32_t ProjectPeriodOfTitle(int32_t TimeTitleID)
+{
+    return projectTitleOf(QStringLiteral("TimeTitle"), QStringLiteral("ProjectTimeTitleID"), TimeTitleID);
+}
+
+int32_t ProjectDayOfTitle(int32_t DayTitleID)
+{
+    return projectTitleOf(QStringLiteral("DayTitle"), QStringLiteral("ProjectDayTitleID"), DayTitleID);
+}
+
+bool IsAssigned(EntityKind kind, int32_t SlotID, int32_t EntityID)
+{
+    const AssignmentTable& t = TablesOf(kind);
+    return !SQLite()
+                .Execute(QStringLiteral("SELECT 1 AS found FROM %1 WHERE SlotID = ? AND %2 = ? LIMIT 1")
+                             .arg(QLatin1String(t.table), QLatin1String(t.column)),
+                         {SlotID, EntityID})
+                .Eof();
+}
+
+bool AssignToCell(const EditedCell& cell, EntityKind kind, int32_t EntityID)
+{
+    if (cell.SlotID <= 0 || IsAssigned(kind, cell.SlotID, EntityID)) return false;
+    clsSQLite::Transaction t(SQLite());
+    CreateAssignmentRecord(kind, cell.SlotID, EntityID, false);
+    if (kind == EntityKind::Class) mirrorClass(cell, EntityID);
+    t.Commit();
+    return true;
+}
+
+bool RemoveFromCell(const EditedCell& cell, EntityKind kind, int32_t EntityID)
+{
+    if (cell.SlotID <= 0 || !IsAssigned(kind, cell.SlotID, EntityID)) return false;
+    clsSQLite::Transaction t(SQLite());
+    unmirror(cell, kind, EntityID);
+    deleteRow(kind, cell.SlotID, EntityID);
+    t.Commit();
+    return true;
+}
+
+std::optional<int32_t> OwnTimetableOf(EntityKind kind, int32_t EntityID)
+{
+    const AssignmentTable& t = TablesOf(kind);
+    const auto rs = SQLite().Execute(
+        QStringLiteral("SELECT id FROM timetable WHERE %1 = ? AND type = ? ORDER BY id LIMIT 1;")
+            .arg(QLatin1String(t.column)),
+        {EntityID, TypeName(kind)});
+    if (rs.Eof()) return std::nullopt;
+    return rs.Long(QStringLiteral("id"));
+}
+
+std::vector<MeetingSlot> SlotsSharingATutor(const EditedCell& cell)
+{
+    auto rs = SQLite().Execute(
+        QStringLiteral("SELECT timetable.id AS id, timetable.type AS type, slot.id AS TestSlotID "
+                       "FROM slot, timetable, TimeTitle, DayTitle "
+                       "WHERE slot.TimetableID = timetable.id AND timetable.id <> ? "
+                       "AND slot.TimeTitleID = TimeTitle.id AND TimeTitle.ProjectTimeTitleID = ? "
+                       "AND slot.DayTitleID = DayTitle.id AND DayTitle.ProjectDayTitleID = ? "
+                       "AND EXISTS (SELECT 1 FROM TutorSlot AS here, TutorSlot AS there "
+                       "WHERE here.SlotID = ? AND there.SlotID = slot.id AND there.TutorID = here.TutorID) "
+                       "ORDER BY slot.id;"),
+        {cell.TimetableID, cell.ProjectTimeTitleID, cell.ProjectDayTitleID, cell.SlotID});
+    std::vector<MeetingSlot> meeting;
+    for (; !rs.Eof(); rs.MoveNext())
+        meeting.push_back({rs.Long(QStringLiteral("id")), rs.Text(QStringLiteral("type")),
+                         rs.Long(QStringLiteral("TestSlotID"))});
+    return meeting;
+}
+
+QStringList TimetableNamesOfSlots(const std::vector<int32_t>& SlotID, int32_t SlotCount)
+{
+    QStringList names;
+    for (int32_t n = 1; n <= SlotCount && n < int32_t(SlotID.size()); ++n) {
+        const auto rs =
+            SQLite().Execute(QStringLiteral("SELECT TimetableID FROM Slot WHERE ID = ?"), {SlotID[size_t(n)]});
+        if (!rs.Eof()) names << GetTimetableName(rs.Long(QStringLiteral("TimetableID")));
+    }
+    return names;
+}
+
+} // namespace ModMain
