@@ -4,7 +4,7 @@
 #include "platform/HelpWindow.h"
 #include "platform/MsgBox.h"
 #include "platform/core/Settings.h"
-#include "store/ModMain.h"
+#include "store/Project.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -50,7 +50,6 @@ frmMain::frmMain()
     setWindowTitle(QStringLiteral("Periodix"));
     resize(9690 / 15, 8535 / 15 + 22);
     buildLayout();
-    connectTimetableGrid();
     buildMenus();
     buildToolBar();
     statusPanel1 = new QLabel(this);
@@ -71,7 +70,7 @@ void frmMain::Form_Load()
     const QString lastDB =
         Settings::GetSetting(Settings::AppKey, QStringLiteral("Config"), QStringLiteral("LastDB"));
     if (lastDB.isEmpty()) return;
-    if (ModMain::SQLite().DBOpen(lastDB, 0)) {
+    if (Project::Open(lastDB)) {
         showOpenedProject(lastDB);
         return;
     }
@@ -92,7 +91,7 @@ void frmMain::FirstRun()
         MsgBox::vbQuestion | MsgBox::vbYesNoCancel);
     if (answer == MsgBox::vbYes) HelpWindow::ShowTopic(3);
     mnuFileNewProject_Click();
-    if (!ModMain::SQLite().IsDBOpen()) NoProject();
+    if (!Project::IsOpen()) NoProject();
 }
 
 void frmMain::mnuFileExit_Click()
@@ -103,10 +102,10 @@ void frmMain::mnuFileExit_Click()
 void frmMain::Form_Unload()
 {
     SaveTimetable();
-    const QString open = ModMain::SQLite().GetDBFilename();
+    const QString open = Project::FileName();
     if (!open.isEmpty())
         Settings::SaveSetting(Settings::AppKey, QStringLiteral("Config"), QStringLiteral("LastDB"), open);
-    ModMain::SQLite().DBClose();
+    Project::Close();
 }
 
 void frmMain::closeEvent(QCloseEvent* event)
