@@ -2,6 +2,8 @@
 
 #include "editor/CellDrawing.h"
 #include "editor/ResourceLists.h"
+#include "editor/ResourcePanel.h"
+#include "editor/TimetableView.h"
 #include "editor/frmClash.h"
 #include "platform/FlexGrid.h"
 #include "platform/MsgBox.h"
@@ -9,6 +11,8 @@
 #include "store/Common.h"
 #include "store/ModMain.h"
 #include "store/ui/CurrentSlot.h"
+
+#include <QKeyEvent>
 
 using ModMain::EntityKind;
 
@@ -21,43 +25,61 @@ bool hasClashQuestion(EntityKind kind)
 
 } // namespace
 
-CellEditing::CellEditing(FlexGrid& g, QWidget* window, std::function<void()> showTutorMenu)
-    : g_(g), window_(window), showTutorMenu_(std::move(showTutorMenu))
+CellEditing::CellEditing(TimetableView& view, QWidget* window, std::function<void()> showTutorMenu,
+                         QObject* parent)
+    : QObject(parent), view_(view), window_(window), showTutorMenu_(std::move(showTutorMenu))
 {
+}
+
+void CellEditing::Watch(ResourcePanel& panel)
+{
+    watched_.push_back(&panel);
+    panel.List()->installEventFilter(this);
+    connect(&panel, &ResourcePanel::Pressed, this,
+            [this, &panel](int button, int shift, double x, double y) { ListMouseDown(panel, button, shift, x, y); });
+}
+
+bool CellEditing::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space)
+        for (ResourcePanel* panel : watched_)
+            if (panel->List() == watched) {
+                ListKeyTick(*panel);
+                return true;
+            }
+    return QObject::eventFilter(watched, event);
 }
 
 ModMain::EditedCell CellEditing::CurrentCell() const
 {
-    ModMain::EditedCell cell{ModMain::TimetableID, ModMain::Timetable_TimetableType};
-    if (g_.Row() < 0 || g_.Col() < 0) return cell;
-    const ModMain::CellTitles titles = ModMain::TitlesOfCell(g_, ModMain::Timetable_TimeOnTop, g_.Row(), g_.Col());
-    cell.ProjectTimeTitleID = ModMain::ProjectPeriodOfTitle(titles.TimeTitleID);
-    cell.ProjectDayTitleID = ModMain::ProjectDayOfTitle(titles.DayTitleID);
-    cell.SlotID = Common::ToLong(g_.CellData());
-    return cell;
+    const TimetableView::Pick pick = view_.CurrentPick();
+    return {ModMain::TimetableID, ModMain::Timetable_TimetableType, pick.slotID, pick.projectPeriodID,
+            pick.projectDayID};
 }
 
 bool CellEditing::onBodyCell() const
 {
-    if (g_.Row() < 0 || g_.Col() < 0) return false;
-    const ModMain::CellTitles titles = ModMain::TitlesOfCell(g_, ModMain::Timetable_TimeOnTop, g_.Row(), g_.Col());
+    const FlexGrid& g = *view_.Grid();
+    if (!view_.HasCurrentCell()) return false;
+    const ModMain::CellTitles titles = ModMain::TitlesOfCell(g, ModMain::Timetable_TimeOnTop, g.Row(), g.Col());
     return titles.DayTitleID != 0 && titles.TimeTitleID != 0;
 }
 
-void CellEditing::ListMouseDown(EntityKind kind, FlexGrid& gList, int Button, int Shift, double X, double Y)
+void CellEditing::ListMouseDown(ResourcePanel& panel, int Button, int Shift, double X, double Y)
 {
     const ModMain::EditedCell before = CurrentCell();
-    DoListSelect(ModMain::TypeName(kind), gList, gList.Col(), Button, Shift, X, Y);
+    FlexGrid& list = *panel.List();
+    DoListSelect(ModMain::TypeName(panel.Kind()), list, list.Col(), Button, Shift, X, Y);
     // The press may have made the cell's slot.
-    ResourceLists::RefreshSelection(gList, kind, Common::ToLong(g_.CellData()), before.ProjectTimeTitleID,
-                                    before.ProjectDayTitleID);
+    panel.RefreshSelection(CurrentCell().SlotID, before.ProjectTimeTitleID, before.ProjectDayTitleID);
 }
 
-void CellEditing::ListKeyTick(EntityKind kind, FlexGrid& gList)
+void CellEditing::ListKeyTick(ResourcePanel& panel)
 {
-    if (gList.Row() < 1) return;
-    gList.SetCol(ResourceLists::SelCol);
-    ListMouseDown(kind, gList, LeftButton, 0, 0, 0);
+    FlexGrid& list = *panel.List();
+    if (list.Row() < 1) return;
+    list.SetCol(ResourceLists::SelCol);
+    ListMouseDown(panel, LeftButton, 0, 0, 0);
 }
 
 void CellEditing::DoListSelect(const QString& ListType, FlexGrid& gList, int32_t Col, int Button, int, double,
@@ -95,7 +117,7 @@ void CellEditing::leftPress(EntityKind kind, FlexGrid& gList)
         assign(cell, kind, entityID);
     else
         ModMain::RemoveFromCell(cell, kind, entityID);
-    ModMain::RefreshSelectedCell(g_);
+    view_.RefreshSelectedCell();
 }
 
 bool CellEditing::clashAccepted(EntityKind kind, const ModMain::EditedCell& cell, int32_t entityID)
@@ -113,7 +135,7 @@ bool CellEditing::clashAccepted(EntityKind kind, const ModMain::EditedCell& cell
 
 void CellEditing::assign(ModMain::EditedCell cell, EntityKind kind, int32_t entityID)
 {
-    cell.SlotID = ModMain::DoCurrentTimetableCreateGetSlot(g_);
+    cell.SlotID = ModMain::DoCurrentTimetableCreateGetSlot(*view_.Grid());
     if (cell.SlotID == -1) return; // a title cell: nothing to assign to
     ModMain::AssignToCell(cell, kind, entityID);
 }

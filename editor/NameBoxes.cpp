@@ -1,8 +1,9 @@
 #include "editor/NameBoxes.h"
 
-#include "editor/CellDrawing.h"
 #include "editor/CellEditing.h"
 #include "editor/ResourceLists.h"
+#include "editor/ResourcePanel.h"
+#include "editor/TimetableView.h"
 #include "platform/FlexGrid.h"
 #include "platform/core/AppError.h"
 #include "store/ModMain.h"
@@ -33,13 +34,13 @@ bool leavesTheBox(const QFocusEvent& e)
 
 } // namespace
 
-NameBoxes::NameBoxes(FlexGrid& g, CellEditing& editing, std::vector<Box> boxes, QObject* parent)
-    : QObject(parent), g_(g), editing_(editing), boxes_(std::move(boxes))
+NameBoxes::NameBoxes(TimetableView& view, CellEditing& editing, std::vector<ResourcePanel*> panels, QObject* parent)
+    : QObject(parent), view_(view), editing_(editing), panels_(std::move(panels))
 {
-    for (const Box& b : boxes_) {
-        b.box->installEventFilter(this);
-        connect(b.box, &QLineEdit::textChanged, this, [b] {
-            if (ModMain::gbUpdateTextNameControls) FindMatch(*b.box, *b.list);
+    for (ResourcePanel* panel : panels_) {
+        panel->NameBox()->installEventFilter(this);
+        connect(panel->NameBox(), &QLineEdit::textChanged, this, [panel] {
+            if (ModMain::gbUpdateTextNameControls) FindMatch(*panel->NameBox(), *panel->List());
         });
     }
 }
@@ -61,7 +62,7 @@ void NameBoxes::FindMatch(QLineEdit& tex, const FlexGrid& g)
 
 void NameBoxes::DoListNameKeyDown(QLineEdit& box, int KeyCode)
 {
-    if (KeyCode == Qt::Key_Return || KeyCode == Qt::Key_Enter) g_.setFocus(Qt::OtherFocusReason);
+    if (KeyCode == Qt::Key_Return || KeyCode == Qt::Key_Enter) view_.Grid()->setFocus(Qt::OtherFocusReason);
     if (KeyCode == Qt::Key_Backspace || KeyCode == Qt::Key_Delete) {
         if (!box.text().isEmpty()) ModMain::gbBackspaced = true;
     } else {
@@ -69,36 +70,36 @@ void NameBoxes::DoListNameKeyDown(QLineEdit& box, int KeyCode)
     }
 }
 
-void NameBoxes::LostFocus(const Box& b)
+void NameBoxes::LostFocus(ResourcePanel& panel)
 {
-    FlexGrid& list = *b.list;
-    const QString text = b.box->text();
+    FlexGrid& list = *panel.List();
+    const QString text = panel.NameBox()->text();
     const int row = Common::GetFlexGrid_List(list, ResourceLists::NameCol, text);
     if (row == -1 && !text.isEmpty()) {
-        const int32_t id = ModMain::CreateNamedEntity(b.kind, text);
+        const int32_t id = ModMain::CreateNamedEntity(panel.Kind(), text);
         ModMain::AddEntityToList(list, id, text, QStringLiteral("Avail"), false);
     } else {
         list.SetRow(row);
     }
     list.SetCol(ResourceLists::SelCol);
-    editing_.ListMouseDown(b.kind, list, CellEditing::LeftButton, 0, 0, 0);
-    ModMain::RefreshSelectedCell(g_);
+    editing_.ListMouseDown(panel, CellEditing::LeftButton, 0, 0, 0);
+    view_.RefreshSelectedCell();
 }
 
 bool NameBoxes::eventFilter(QObject* watched, QEvent* event)
 {
-    const Box* b = boxOf(watched);
-    if (b && event->type() == QEvent::KeyPress)
-        DoListNameKeyDown(*b->box, static_cast<QKeyEvent*>(event)->key());
-    else if (b && event->type() == QEvent::FocusOut && leavesTheBox(*static_cast<QFocusEvent*>(event)))
-        LostFocus(*b);
+    ResourcePanel* panel = panelOf(watched);
+    if (panel && event->type() == QEvent::KeyPress)
+        DoListNameKeyDown(*panel->NameBox(), static_cast<QKeyEvent*>(event)->key());
+    else if (panel && event->type() == QEvent::FocusOut && leavesTheBox(*static_cast<QFocusEvent*>(event)))
+        LostFocus(*panel);
     return QObject::eventFilter(watched, event);
 }
 
-const NameBoxes::Box* NameBoxes::boxOf(const QObject* watched) const
+ResourcePanel* NameBoxes::panelOf(const QObject* box) const
 {
-    for (const Box& b : boxes_)
-        if (b.box == watched) return &b;
+    for (ResourcePanel* panel : panels_)
+        if (panel->NameBox() == box) return panel;
     return nullptr;
 }
 

@@ -10,6 +10,8 @@
 class CellEditing;
 class FlexGrid;
 class QLineEdit;
+class ResourcePanel;
+class TimetableView;
 
 // The type-ahead name boxes over the tutor, subject and room lists. Typing
 // completes the text with the first list name that starts with it (the
@@ -20,30 +22,26 @@ class QLineEdit;
 // Every loss of focus acts again on the box's text.
 class NameBoxes : public QObject {
 public:
-    struct Box {
-        QLineEdit* box;
-        FlexGrid* list;
-        ModMain::EntityKind kind;
-    };
-
-    NameBoxes(FlexGrid& g, CellEditing& editing, std::vector<Box> boxes, QObject* parent = nullptr);
+    // The tutor, subject and room panels; the class panel's box has no handlers.
+    NameBoxes(TimetableView& view, CellEditing& editing, std::vector<ResourcePanel*> panels,
+              QObject* parent = nullptr);
 
     // Completes the box's text from its list.
     static void FindMatch(QLineEdit& tex, const FlexGrid& g);
     // A key pressed in a box, before the box handles it.
     void DoListNameKeyDown(QLineEdit& box, int KeyCode);
     // The box lost the focus: tick, untick or create its entry.
-    void LostFocus(const Box& box);
+    void LostFocus(ResourcePanel& panel);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    const Box* boxOf(const QObject* watched) const;
+    ResourcePanel* panelOf(const QObject* box) const;
 
-    FlexGrid& g_;
+    TimetableView& view_;
     CellEditing& editing_;
-    std::vector<Box> boxes_;
+    std::vector<ResourcePanel*> panels_;
 };
 
 namespace ModMain {

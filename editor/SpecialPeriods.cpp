@@ -70,8 +70,8 @@ public:
 } // namespace
 
 SpecialPeriods::SpecialPeriods(FlexGrid& g, std::function<void()> refreshLists,
-                               std::function<void(int32_t)> refreshTable)
-    : g_(g), refreshLists_(std::move(refreshLists)), refreshTable_(std::move(refreshTable))
+                               std::function<void(int32_t)> refreshTable, QObject* parent)
+    : QObject(parent), g_(g), refreshLists_(std::move(refreshLists)), refreshTable_(std::move(refreshTable))
 {
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 
 #include <cstdint>
@@ -11,11 +12,12 @@ class FlexGrid;
 // marking the selected cells as normal, unavailable, lunch or break periods
 // (which empties them), and turning the current cell's period into a lunch
 // line or back. Afterwards the lists show the grid's current cell.
-class SpecialPeriods {
+class SpecialPeriods : public QObject {
 public:
     // `refreshLists` brings the lists up to date for the grid's current
     // cell; `refreshTable` rebuilds the grid for a timetable.
-    SpecialPeriods(FlexGrid& g, std::function<void()> refreshLists, std::function<void(int32_t)> refreshTable);
+    SpecialPeriods(FlexGrid& g, std::function<void()> refreshLists, std::function<void(int32_t)> refreshTable,
+                   QObject* parent = nullptr);
 
     // A Period command: one selected cell is marked at once, a block of
     // them after the command's question is answered Yes.

@@ -52,6 +52,7 @@ frmMain::frmMain()
     buildLayout();
     buildMenus();
     buildToolBar();
+    connectEditing();
     statusPanel1 = new QLabel(this);
     statusPanel1->setObjectName(QStringLiteral("StatusBarPanel1"));
     statusBar()->setObjectName(QStringLiteral("StatusBar"));

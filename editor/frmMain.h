@@ -15,7 +15,10 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class CellEditing;
+class NameBoxes;
 class ResourcePanel;
+class SpecialPeriods;
 class TimetableView;
 class QToolBar;
 class QToolButton;
@@ -178,6 +181,7 @@ private:
     void clearToNoTimetable();
     void setStatusPanel1(const QString& text);
     void showListPanelsFor(const QString& type);
+    void connectEditing(); // frmMain_Editing.cpp
 
 
     QMenu* mnuView = nullptr;
@@ -193,4 +197,7 @@ private:
     QLabel* statusPanel1 = nullptr;
     TimetableView* view_ = nullptr;
     std::array<ResourcePanel*, 4> panels_{}; // by EntityKind
+    CellEditing* cellEditing_ = nullptr;
+    SpecialPeriods* specialPeriods_ = nullptr;
+    NameBoxes* nameBoxes_ = nullptr;
 };

@@ -8,13 +8,6 @@
 namespace ModMain {
 namespace {
 
-int32_t projectTitleOf(const QString& table, const QString& column, int32_t titleID)
-{
-    const auto rs =
-        SQLite().Execute(QStringLiteral("SELECT %1 FROM %2 WHERE id = ?").arg(column, table), {titleID});
-    return rs.Eof() ? 0 : rs.Long(column);
-}
-
 void deleteRow(EntityKind kind, int32_t SlotID, int32_t EntityID)
 {
     const AssignmentTable& t = TablesOf(kind);
@@ -48,16 +41,6 @@ void unmirror(const EditedCell& cell, EntityKind kind, int32_t EntityID)
 }
 
 } // namespace
-
-int32_t ProjectPeriodOfTitle(int32_t TimeTitleID)
-{
-    return projectTitleOf(QStringLiteral("TimeTitle"), QStringLiteral("ProjectTimeTitleID"), TimeTitleID);
-}
-
-int32_t ProjectDayOfTitle(int32_t DayTitleID)
-{
-    return projectTitleOf(QStringLiteral("DayTitle"), QStringLiteral("ProjectDayTitleID"), DayTitleID);
-}
 
 bool IsAssigned(EntityKind kind, int32_t SlotID, int32_t EntityID)
 {

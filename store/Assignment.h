@@ -27,11 +27,6 @@ struct EditedCell {
     int32_t ProjectDayTitleID = 0;
 };
 
-// The project period or day that a timetable's title copies; 0 when the
-// title is gone (or 0).
-int32_t ProjectPeriodOfTitle(int32_t TimeTitleID);
-int32_t ProjectDayOfTitle(int32_t DayTitleID);
-
 bool IsAssigned(EntityKind kind, int32_t SlotID, int32_t EntityID);
 
 // Enters the entity into the cell's slot unless it is there already; a

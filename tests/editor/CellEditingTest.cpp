@@ -2,13 +2,14 @@
 // them, with the clash question for a busy tutor or room.
 #include "DisplayFixture.h"
 
-#include "editor/CellEditing.h"
 #include "editor/ResourceLists.h"
 #include "editor/frmClash.h"
 #include "store/Common.h"
 #include "support/Dialogs.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QMenu>
 #include <QPushButton>
 
 using ModMain::EntityKind;
@@ -48,13 +49,7 @@ protected:
         other = school.AddClassTimetable(c7b);
         school.Assign(other, 1, 1, {.tutors = {jones}});
         window().LoadTimetable(shown);
-        editing = std::make_unique<CellEditing>(grid(), &window(), [this] { ++menusShown; });
-    }
-
-    void TearDown() override
-    {
-        editing.reset();
-        DisplayTest::TearDown();
+        ShowWindow();
     }
 
     // Makes the body cell of the day and period current, as a click would.
@@ -66,15 +61,17 @@ protected:
         window().g_Click();
     }
 
-    void press(EntityKind kind, const QString& name, int button = CellEditing::LeftButton,
-               int col = ResourceLists::SelCol)
+    // A mouse press on the list's cell of the entity's row.
+    static void press(EntityKind kind, const QString& name, Qt::MouseButton button = Qt::LeftButton,
+                      int col = ResourceLists::SelCol)
     {
         FlexGrid& list = listOf(kind);
         const int row = RowOf(list, name);
         ASSERT_GT(row, 0) << name.toStdString();
-        list.SetRow(row);
-        list.SetCol(col);
-        editing->ListMouseDown(kind, list, button, 0, 0, 0);
+        list.ShowCell(row, col);
+        const QPoint at = list.visualRect(list.model()->index(row, col)).center();
+        QTest::mousePress(list.viewport(), button, {}, at);
+        QTest::mouseRelease(list.viewport(), button, {}, at);
     }
 
     static bool ticked(EntityKind kind, const QString& name)
@@ -94,8 +91,6 @@ protected:
     }
     static int32_t rows(const char* table) { return Number(QStringLiteral("SELECT COUNT(*) AS n FROM %1").arg(QLatin1String(table))); }
 
-    std::unique_ptr<CellEditing> editing;
-    int menusShown = 0;
     int32_t smith = 0, jones = 0, maths = 0, r1 = 0, c7a = 0, c7b = 0;
     int32_t shown = 0, smithTT = 0, other = 0;
 };
@@ -148,7 +143,7 @@ TEST_F(CellEditingTest, PressesThatWriteNothing)
             press(kind, kind == EntityKind::Tutor ? QStringLiteral("Smith")
                         : kind == EntityKind::Room ? QStringLiteral("R1")
                                                    : QStringLiteral("Maths"),
-                  CellEditing::LeftButton, c.listCol);
+                  Qt::LeftButton, c.listCol);
         EXPECT_EQ(rows("Slot"), 1); // Jones's lesson in 7B
         EXPECT_EQ(rows("TutorSlot"), 1);
         EXPECT_EQ(rows("SubjectSlot") + rows("RoomSlot"), 0);
@@ -227,22 +222,26 @@ TEST_F(CellEditingTest, AStaleListNeitherDuplicatesNorRemovesUnseenRows)
 
 TEST_F(CellEditingTest, RightPressOffersTheDetailsOfABusyTutorOnly)
 {
+    QMenu* menu = window().mnuTutorRightClick;
     pick(1, 1);
-    press(EntityKind::Tutor, QStringLiteral("Smith"), CellEditing::RightButton);
-    EXPECT_EQ(menusShown, 0);
+    press(EntityKind::Tutor, QStringLiteral("Smith"), Qt::RightButton);
+    EXPECT_FALSE(menu->isVisible());
     EXPECT_EQ(ModMain::gBusySlotCount, 0);
-    press(EntityKind::Room, QStringLiteral("R1"), CellEditing::RightButton);
-    press(EntityKind::Subject, QStringLiteral("Maths"), CellEditing::RightButton);
-    EXPECT_EQ(menusShown, 0);
+    press(EntityKind::Room, QStringLiteral("R1"), Qt::RightButton);
+    press(EntityKind::Subject, QStringLiteral("Maths"), Qt::RightButton);
+    EXPECT_FALSE(menu->isVisible());
 
-    press(EntityKind::Tutor, QStringLiteral("Jones"), CellEditing::RightButton);
-    EXPECT_EQ(menusShown, 1);
+    press(EntityKind::Tutor, QStringLiteral("Jones"), Qt::RightButton);
+    ASSERT_TRUE(menu->isVisible());
     ASSERT_EQ(ModMain::gBusySlotCount, 1);
     EXPECT_EQ(ModMain::gBusySlotID[1], school.FindSlot(other, 1, 1));
     EXPECT_EQ(rows("Slot"), 1);
 
     TestDialogs::ScriptedBoxes boxes({MsgBox::vbOK});
-    editing->mnuTutorRightClick_Details_Click();
+    QAction* details = menu->findChild<QAction*>(QStringLiteral("mnuTutorRightClick_Details"));
+    ASSERT_NE(details, nullptr);
+    details->trigger();
+    menu->hide();
     ASSERT_EQ(boxes.prompts.size(), 1);
     EXPECT_EQ(boxes.prompts[0],
               QStringLiteral("This tutor is also allocated on the following timetables:\r\nClass 7B\r\n"));

@@ -197,11 +197,3 @@ TEST_F(Assignment, DetailsNameEachBusySlotsTimetableInOrder)
               (QStringList{QStringLiteral("Tutor Smith"), QStringLiteral("Class 7B"), QStringLiteral("Tutor Smith")}));
     EXPECT_TRUE(TimetableNamesOfSlots(busy, 0).isEmpty());
 }
-
-TEST_F(Assignment, ProjectTitlesOfATimetablesTitles)
-{
-    EXPECT_EQ(ProjectPeriodOfTitle(school.TimeTitleID(class7b, 3)), school.ProjectTimeID(3));
-    EXPECT_EQ(ProjectDayOfTitle(school.DayTitleID(class7b, 2)), school.ProjectDayID(2));
-    EXPECT_EQ(ProjectPeriodOfTitle(0), 0);
-    EXPECT_EQ(ProjectDayOfTitle(424242), 0);
-}
