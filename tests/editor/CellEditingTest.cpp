@@ -3,6 +3,7 @@
 #include "DisplayFixture.h"
 
 #include "editor/ResourceLists.h"
+#include "editor/ResourcePanel.h"
 #include "editor/frmClash.h"
 #include "store/Common.h"
 #include "support/Dialogs.h"
@@ -18,14 +19,7 @@ namespace {
 
 FlexGrid& listOf(EntityKind kind)
 {
-    frmMain& w = frmMain::Instance();
-    switch (kind) {
-    case EntityKind::Tutor: return *w.gTutor;
-    case EntityKind::Subject: return *w.gSubject;
-    case EntityKind::Room: return *w.gRoom;
-    case EntityKind::Class: break;
-    }
-    return *w.gClass;
+    return *frmMain::Instance().Panel(kind).List();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "DisplayFixture.h"
 
 #include "editor/ResourceLists.h"
+#include "editor/ResourcePanel.h"
 #include "store/Common.h"
 #include "support/Dialogs.h"
 
@@ -92,16 +93,15 @@ TEST_F(NameBoxesTest, ANewNameIsCreatedAppendedAndTicked)
     const struct {
         const char* what;
         EntityKind kind;
-        QLineEdit* frmMain::*box;
         const char* table;
     } boxes[] = {
-        {"tutor", EntityKind::Tutor, &frmMain::txtTutorName, "Tutor"},
-        {"subject", EntityKind::Subject, &frmMain::txtSubjectName, "Subject"},
-        {"room", EntityKind::Room, &frmMain::txtRoomName, "Room"},
+        {"tutor", EntityKind::Tutor, "Tutor"},
+        {"subject", EntityKind::Subject, "Subject"},
+        {"room", EntityKind::Room, "Room"},
     };
     for (const auto& b : boxes) {
         SCOPED_TRACE(b.what);
-        QLineEdit& box = *(window().*b.box);
+        QLineEdit& box = *window().Panel(b.kind).NameBox();
         // Typed with markup and an ampersand; stored and listed as typed.
         const QString name = QStringLiteral("A<b>&'x");
         typeInto(box, name);
@@ -112,9 +112,7 @@ TEST_F(NameBoxesTest, ANewNameIsCreatedAppendedAndTicked)
             QStringLiteral("SELECT id FROM %1 WHERE name = ?").arg(QLatin1String(b.table)), {name});
         ASSERT_FALSE(rs.Eof());
         const int32_t id = rs.Long(QStringLiteral("id"));
-        const FlexGrid& list = b.kind == EntityKind::Tutor ? *window().gTutor
-            : b.kind == EntityKind::Subject                 ? *window().gSubject
-                                                            : *window().gRoom;
+        const FlexGrid& list = *window().Panel(b.kind).List();
         // Appended at the end, not sorted in, and ticked for the cell.
         const int last = list.Rows() - 1;
         EXPECT_EQ(list.TextMatrix(last, ResourceLists::NameCol), name);

@@ -55,8 +55,8 @@ TEST_P(PanelPresses, ReportTickPressesAndRightPressesByRow)
     EXPECT_EQ(ticks.at(0).at(0).toInt(), bob);
     EXPECT_EQ(panel.EntityAt(bob), Number(QStringLiteral("SELECT ID AS n FROM %1 WHERE name = 'Bob'")
                                               .arg(ModMain::TypeName(GetParam()))));
-    // The press asks; the box changes only when the project does.
-    EXPECT_EQ(list.CellCheckedAt(bob, ResourceLists::SelCol), FlexGrid::Unchecked);
+    // The box shows what the project holds after the press: Bob is in the cell now.
+    EXPECT_EQ(list.CellCheckedAt(bob, ResourceLists::SelCol), FlexGrid::Checked);
 
     Press(list, RowOf(list, QStringLiteral("Ann")), ResourceLists::NameCol, Qt::LeftButton);
     EXPECT_EQ(ticks.count(), 1); // a press beside the tick box asks nothing
