@@ -39,7 +39,7 @@ QString detailsText(const QString& sType, const std::vector<int32_t>& BusySlotID
 frmClash::frmClash(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmClash"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     picIcon = new QLabel(this);
     picIcon->setObjectName(QStringLiteral("picIcon"));
