@@ -26,10 +26,12 @@ int firstRowStartingWith(const FlexGrid& g, const QString& text)
     return -1;
 }
 
-// Focus that leaves with the window (another application, a menu) is no leaving of the box.
-bool leavesTheBox(const QFocusEvent& e)
+// Focus that leaves with the window (another application, a menu, the
+// window closing) is no leaving of the box.
+bool leavesTheBox(const QLineEdit& box, const QFocusEvent& e)
 {
-    return e.reason() != Qt::ActiveWindowFocusReason && e.reason() != Qt::PopupFocusReason;
+    return e.reason() != Qt::ActiveWindowFocusReason && e.reason() != Qt::PopupFocusReason && box.isVisible()
+        && ModMain::TimetableID != 0;
 }
 
 } // namespace
@@ -91,7 +93,7 @@ bool NameBoxes::eventFilter(QObject* watched, QEvent* event)
     ResourcePanel* panel = panelOf(watched);
     if (panel && event->type() == QEvent::KeyPress)
         DoListNameKeyDown(*panel->NameBox(), static_cast<QKeyEvent*>(event)->key());
-    else if (panel && event->type() == QEvent::FocusOut && leavesTheBox(*static_cast<QFocusEvent*>(event)))
+    else if (panel && event->type() == QEvent::FocusOut && leavesTheBox(*panel->NameBox(), *static_cast<QFocusEvent*>(event)))
         LostFocus(*panel);
     return QObject::eventFilter(watched, event);
 }

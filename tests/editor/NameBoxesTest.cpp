@@ -157,3 +157,13 @@ TEST_F(NameBoxesTest, SpaceInAListTicksItsCurrentRow)
     QTest::keyClick(&list, Qt::Key_Space);
     EXPECT_EQ(cell(), CellAssignment{});
 }
+
+TEST_F(NameBoxesTest, ClosingTheWindowIsNoLeavingOfTheBox)
+{
+    typeInto(tutorBox(), QStringLiteral("Zed"));
+    ASSERT_TRUE(tutorBox().hasFocus());
+    Action(QStringLiteral("mnuFileExit"))->trigger();
+    QApplication::processEvents();
+    Reopen();
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) AS n FROM Tutor WHERE name = 'Zed'")), 0);
+}
