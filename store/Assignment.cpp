@@ -83,23 +83,57 @@ std::optional<int32_t> OwnTimetableOf(EntityKind kind, int32_t EntityID)
     return rs.Long(QStringLiteral("id"));
 }
 
-std::vector<MeetingSlot> SlotsSharingATutor(const EditedCell& cell)
+namespace {
+
+// Every other timetable's slot at the cell's project day and period that
+// meets the further condition (on `slot`, with its values).
+std::vector<MeetingSlot> slotsMeeting(const EditedCell& cell, const QString& condition = {},
+                                      const QVariantList& values = {})
 {
     auto rs = SQLite().Execute(
         QStringLiteral("SELECT timetable.id AS id, timetable.type AS type, slot.id AS TestSlotID "
                        "FROM slot, timetable, TimeTitle, DayTitle "
                        "WHERE slot.TimetableID = timetable.id AND timetable.id <> ? "
                        "AND slot.TimeTitleID = TimeTitle.id AND TimeTitle.ProjectTimeTitleID = ? "
-                       "AND slot.DayTitleID = DayTitle.id AND DayTitle.ProjectDayTitleID = ? "
-                       "AND EXISTS (SELECT 1 FROM TutorSlot AS here, TutorSlot AS there "
-                       "WHERE here.SlotID = ? AND there.SlotID = slot.id AND there.TutorID = here.TutorID) "
-                       "ORDER BY slot.id;"),
-        {cell.TimetableID, cell.ProjectTimeTitleID, cell.ProjectDayTitleID, cell.SlotID});
+                       "AND slot.DayTitleID = DayTitle.id AND DayTitle.ProjectDayTitleID = ? %1 "
+                       "ORDER BY slot.id;")
+            .arg(condition),
+        QVariantList{cell.TimetableID, cell.ProjectTimeTitleID, cell.ProjectDayTitleID} + values);
     std::vector<MeetingSlot> meeting;
     for (; !rs.Eof(); rs.MoveNext())
         meeting.push_back({rs.Long(QStringLiteral("id")), rs.Text(QStringLiteral("type")),
-                         rs.Long(QStringLiteral("TestSlotID"))});
+                           rs.Long(QStringLiteral("TestSlotID"))});
     return meeting;
+}
+
+std::vector<int32_t> tutorsOf(int32_t SlotID)
+{
+    auto rs = SQLite().Execute(QStringLiteral("SELECT TutorID FROM TutorSlot WHERE TutorSlot.SlotID = ?"), {SlotID});
+    std::vector<int32_t> tutors;
+    for (; !rs.Eof(); rs.MoveNext()) tutors.push_back(rs.Long(QStringLiteral("TutorID")));
+    return tutors;
+}
+
+} // namespace
+
+std::vector<MeetingSlot> SlotsSharingATutor(const EditedCell& cell)
+{
+    return slotsMeeting(cell,
+                        QStringLiteral("AND EXISTS (SELECT 1 FROM TutorSlot AS here, TutorSlot AS there "
+                                       "WHERE here.SlotID = ? AND there.SlotID = slot.id "
+                                       "AND there.TutorID = here.TutorID)"),
+                        {cell.SlotID});
+}
+
+std::vector<MeetingSlot> SlotsSharingATutorStepByStep(const EditedCell& cell)
+{
+    const std::vector<int32_t> cellTutors = tutorsOf(cell.SlotID);
+    std::vector<MeetingSlot> sharing;
+    for (const MeetingSlot& other : slotsMeeting(cell))
+        for (const int32_t tutor : cellTutors)
+            for (const int32_t there : tutorsOf(other.TestSlotID))
+                if (there == tutor) sharing.push_back(other);
+    return sharing;
 }
 
 QStringList TimetableNamesOfSlots(const std::vector<int32_t>& SlotID, int32_t SlotCount)

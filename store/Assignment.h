@@ -52,6 +52,11 @@ struct MeetingSlot {
     int32_t TestSlotID; // its slot there
 };
 std::vector<MeetingSlot> SlotsSharingATutor(const EditedCell& cell);
+// The same found step by step, as the statement-per-tutor form does: every
+// other timetable's slot at that time, then each of the cell's tutors looked
+// up in it; a slot comes once per shared tutor. Kept as the reference the
+// one-statement form is tested against.
+std::vector<MeetingSlot> SlotsSharingATutorStepByStep(const EditedCell& cell);
 
 // The names of the timetables of busy slots 1..SlotCount (element 0
 // unused), in that order, one per slot; a slot that no longer exists is

@@ -1,8 +1,12 @@
 #include "StoreTest.h"
+#include "fixture/BigSchool.h"
 #include "store/Assignment.h"
 #include "store/EntityKind.h"
 
 #include <QStringList>
+
+#include <set>
+#include <tuple>
 
 using namespace ModMain;
 
@@ -196,4 +200,43 @@ TEST_F(Assignment, DetailsNameEachBusySlotsTimetableInOrder)
     EXPECT_EQ(TimetableNamesOfSlots(busy, 4),
               (QStringList{QStringLiteral("Tutor Smith"), QStringLiteral("Class 7B"), QStringLiteral("Tutor Smith")}));
     EXPECT_TRUE(TimetableNamesOfSlots(busy, 0).isEmpty());
+}
+
+// The one-statement search for timetables meeting a cell through a tutor
+// against the step-by-step form, over every cell of a generated school whose
+// tutors often meet (so the comparison has something to find).
+TEST(AssignmentReference, SharedTutorSearchAgreesWithTheStepByStepForm)
+{
+    TestProject project;
+    ResetGlobals();
+    BigSchoolOptions options;
+    options.tutors = 12;
+    options.rooms = 6;
+    options.classes = 8;
+    options.subjects = 5;
+    options.classTimetables = 8;
+    options.tutorTimetables = 4;
+    options.roomTimetables = 3;
+    options.days = 2;
+    options.periods = 3;
+    BigSchool big = BuildBigSchool(options);
+    const auto distinctSlots = [](const std::vector<MeetingSlot>& found) {
+        std::set<std::tuple<int32_t, QString, int32_t>> distinct;
+        for (const MeetingSlot& m : found) distinct.insert({m.id, m.type, m.TestSlotID});
+        return distinct;
+    };
+    size_t meetings = 0;
+    for (const int32_t tt : big.timetables)
+        for (int day = 1; day <= options.days; ++day)
+            for (int period = 1; period <= options.periods; ++period) {
+                const int32_t slot = big.school.FindSlot(tt, day, period);
+                if (slot == 0) continue;
+                const EditedCell cell{tt, QStringLiteral("Class"), slot, big.school.ProjectTimeID(period),
+                                      big.school.ProjectDayID(day)};
+                const std::vector<MeetingSlot> fast = SlotsSharingATutor(cell);
+                EXPECT_EQ(distinctSlots(fast), distinctSlots(SlotsSharingATutorStepByStep(cell)));
+                EXPECT_EQ(distinctSlots(fast).size(), fast.size());
+                meetings += fast.size();
+            }
+    EXPECT_GT(meetings, 10u);
 }
