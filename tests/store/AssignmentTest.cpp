@@ -209,16 +209,8 @@ TEST(AssignmentReference, SharedTutorSearchAgreesWithTheStepByStepForm)
 {
     TestProject project;
     ResetGlobals();
-    BigSchoolOptions options;
-    options.tutors = 12;
-    options.rooms = 6;
-    options.classes = 8;
-    options.subjects = 5;
-    options.classTimetables = 8;
-    options.tutorTimetables = 4;
-    options.roomTimetables = 3;
-    options.days = 2;
-    options.periods = 3;
+    const BigSchoolOptions options{.tutors = 12, .rooms = 6, .classes = 8, .subjects = 5, .classTimetables = 8,
+                                   .tutorTimetables = 4, .roomTimetables = 3, .days = 2, .periods = 3};
     BigSchool big = BuildBigSchool(options);
     const auto distinctSlots = [](const std::vector<MeetingSlot>& found) {
         std::set<std::tuple<int32_t, QString, int32_t>> distinct;
