@@ -67,8 +67,7 @@ void frmMain::Form_Load()
     ListControlTop[1] = c1Tutors->y() * 15;
     clearToNoTimetable();
 
-    const QString lastDB =
-        Settings::GetSetting(Settings::AppKey, QStringLiteral("Config"), QStringLiteral("LastDB"));
+    const QString lastDB = Settings::Get(Settings::Setting::LastDB);
     if (lastDB.isEmpty()) return;
     if (Project::Open(lastDB)) {
         showOpenedProject(lastDB);
@@ -103,8 +102,7 @@ void frmMain::Form_Unload()
 {
     SaveTimetable();
     const QString open = Project::FileName();
-    if (!open.isEmpty())
-        Settings::SaveSetting(Settings::AppKey, QStringLiteral("Config"), QStringLiteral("LastDB"), open);
+    if (!open.isEmpty()) Settings::Save(Settings::Setting::LastDB, open);
     Project::Close();
 }
 
