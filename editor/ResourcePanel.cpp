@@ -104,11 +104,6 @@ void ResourcePanel::RefreshSelection(int32_t slotID, int32_t projectPeriodID, in
     ResourceLists::RefreshSelection(*list_, kind_, slotID, projectPeriodID, projectDayID);
 }
 
-void ResourcePanel::Deselect()
-{
-    ModMain::DeselectGridList(*list_);
-}
-
 void ResourcePanel::ShowTicked()
 {
     for (int r = 1; r < list_->Rows(); ++r)

@@ -33,8 +33,6 @@ public:
     void Refill();
     // Ticks and marks for a cell: its slot (0: none) at a project period and day.
     void RefreshSelection(int32_t slotID, int32_t projectPeriodID, int32_t projectDayID);
-    // Unticks every row; statuses stay.
-    void Deselect();
     // Scrolls the first ticked row into view; the view stays where it is when none is ticked.
     void ShowTicked();
     // The entity a list row stands for.
