@@ -158,13 +158,13 @@ TimetableView::Pick TimetableView::CurrentPick() const
 
 void TimetableView::SameSizeColumns()
 {
-    const int width = g_->ColWidth(std::max(g_->Col(), 0));
+    const int width = g_->ColWidth(g_->Col());
     for (int c = 1; c < g_->Cols(); ++c) g_->SetColWidth(c, width);
 }
 
 void TimetableView::SameSizeRows()
 {
-    const int height = g_->RowHeight(std::max(g_->Row(), 0));
+    const int height = g_->RowHeight(g_->Row());
     for (int r = 1; r < g_->Rows(); ++r) g_->SetRowHeight(r, height);
 }
 

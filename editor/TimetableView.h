@@ -36,7 +36,8 @@ public:
     };
     Pick CurrentPick() const;
 
-    // Gives every body column the current column's width, every body row the current row's height.
+    // Gives every body column the current column's width, every body row the
+    // current row's height. Only with a current cell.
     void SameSizeColumns();
     void SameSizeRows();
 

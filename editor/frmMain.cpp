@@ -3,6 +3,7 @@
 
 #include "platform/HelpWindow.h"
 #include "platform/MsgBox.h"
+#include "platform/WindowPlacement.h"
 #include "platform/core/Settings.h"
 #include "store/Project.h"
 
@@ -49,6 +50,9 @@ frmMain::frmMain()
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Periodix"));
     resize(9690 / 15, 8535 / 15 + 22);
+    // Placed before it is first shown, so what opens over it is centred on where it stands.
+    WindowPlacement::CentreOnScreen(*this);
+    WindowPlacement::SetMainWindow(this);
     buildLayout();
     buildMenus();
     buildToolBar();

@@ -1,5 +1,6 @@
 #include "resources/frmTip.h"
 
+#include "platform/WindowPlacement.h"
 #include "platform/core/AppPath.h"
 #include "platform/core/Settings.h"
 
@@ -61,6 +62,7 @@ frmTip::frmTip(QWidget* parent) : QDialog(parent)
     layout->addWidget(buildTipPanel(), 1);
     layout->addWidget(buildButtonRow());
     setFixedSize(480, 270);
+    WindowPlacement::CentreOnMainWindow(*this);
     Form_Load();
 }
 

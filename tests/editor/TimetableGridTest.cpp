@@ -251,6 +251,7 @@ TEST_F(DisplayTest, SameSizeColumnsSavesWhateverTheAnswer)
     const int32_t tt = school.AddClassTimetable(school.AddClass(QStringLiteral("7B")));
     window().LoadTimetable(tt);
     FlexGrid& g = grid();
+    const int titleWidth = g.ColWidth(0);
     g.SetColWidth(3, 2500);
     {
         TestDialogs::ScriptedBoxes boxes({MsgBox::vbNo});
@@ -269,7 +270,7 @@ TEST_F(DisplayTest, SameSizeColumnsSavesWhateverTheAnswer)
         window().mnuFormatSameSizeColumns_Click();
     }
     for (int c = 1; c < g.Cols(); ++c) EXPECT_EQ(g.ColWidth(c), 2500);
-    EXPECT_EQ(g.ColWidth(0), 500);
+    EXPECT_EQ(g.ColWidth(0), titleWidth);
     EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) AS n FROM TimeTitle WHERE TimetableID = ? AND Width = 2500"), {tt}),
               3);
 }
@@ -294,4 +295,24 @@ TEST_F(DisplayTest, SameSizeRowsWritesNothingUntilTheNextSave)
     window().SaveTimetable();
     EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) AS n FROM DayTitle WHERE TimetableID = ? AND Height = 800"), {tt}),
               2);
+}
+
+// A timetable without periods has no current cell to take a size from.
+TEST_F(DisplayTest, SameSizeDoesNothingWithoutACurrentCell)
+{
+    const int32_t tt = school.AddClassTimetable(school.AddClass(QStringLiteral("Bare")));
+    ModMain::SQLite().Execute(QStringLiteral("DELETE FROM TimeTitle WHERE TimetableID = ?"), {tt});
+    window().LoadTimetable(tt);
+    FlexGrid& g = grid();
+    ASSERT_EQ(g.Row(), -1);
+    std::vector<int> heights;
+    for (int r = 0; r < g.Rows(); ++r) heights.push_back(g.RowHeight(r));
+
+    TestDialogs::ScriptedBoxes boxes; // no question may be asked
+    window().mnuFormatSameSizeRows_Click();
+    window().mnuFormatSameSizeColumns_Click();
+    EXPECT_TRUE(boxes.prompts.isEmpty());
+    for (int r = 0; r < g.Rows(); ++r) EXPECT_EQ(g.RowHeight(r), heights[size_t(r)]) << r;
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) AS n FROM DayTitle WHERE TimetableID = ? AND Height = 1200"), {tt}),
+              school.Days());
 }
