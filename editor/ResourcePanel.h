@@ -28,6 +28,8 @@ public:
     QWidget* Panel() const { return panel_; }
     FlexGrid* List() const { return list_; }
     QLineEdit* NameBox() const { return nameBox_; }
+    // The panel's right edge as designed, in pixels of the list area.
+    int DesignRight() const { return designRight_; }
 
     // Every entity of the kind, unticked and "Avail".
     void Refill();
@@ -58,4 +60,5 @@ private:
     QWidget* panel_ = nullptr;
     FlexGrid* list_ = nullptr;
     QLineEdit* nameBox_ = nullptr;
+    int designRight_ = 0;
 };

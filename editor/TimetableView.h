@@ -22,6 +22,8 @@ public:
     void Build(int32_t timetableID);
     // Stores the sizes of the shown timetable's lines; nothing when none is shown.
     void Save();
+    // Scrolls the grid back to its top-left corner.
+    void ShowTopLeft();
     // Puts the cursor on the same row and column numbers where the grid has
     // them, else on the first body cell; no cursor when it has no body cell.
     void PutCursorBack(int oldRow, int oldCol);

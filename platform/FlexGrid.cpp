@@ -553,8 +553,7 @@ void FlexGrid::ShowTopLeft()
 
 void FlexGrid::SetStretchCol(int c)
 {
-    checkCol(c, true);
-    stretchCol_ = c;
+    stretchCol_ = std::max(-1, c);
     applyStretch();
 }
 

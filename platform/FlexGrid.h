@@ -123,7 +123,8 @@ public:
     void ShowTopLeft();
 
     // The column takes the width the view has left over, never less than its
-    // own width as set (which ColWidth still reads back); -1 for none.
+    // own width as set (which ColWidth still reads back); -1 for none. A
+    // column the grid does not have yet stretches once it has it.
     void SetStretchCol(int c);
     // The width in twips that shows every text of column c whole.
     int FitColWidth(int c) const;
