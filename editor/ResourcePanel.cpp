@@ -46,6 +46,7 @@ void ResourcePanel::buildPanel(const QString& plural, const QString& nameLabelNa
     frame->setObjectName(QStringLiteral("c1") + plural);
     frame->setFrameShape(QFrame::StyledPanel);
     frame->setGeometry(toPixels(placeTwips));
+    designRight_ = frame->geometry().x() + frame->geometry().width();
     panel_ = frame;
     auto* column = new QVBoxLayout(panel_);
     column->setContentsMargins(2, 2, 2, 2);
@@ -57,6 +58,7 @@ void ResourcePanel::buildPanel(const QString& plural, const QString& nameLabelNa
     listBox->setContentsMargins(0, 0, 0, 0);
     list_ = new FlexGrid(listPanel);
     list_->setObjectName(QStringLiteral("g%1").arg(kind));
+    list_->SetStretchCol(ResourceLists::NameCol); // names are not cut while the panel has room
     listBox->addWidget(list_);
 
     column->addWidget(buildTitle(plural, nameLabelName, nameLabelText));
@@ -102,11 +104,6 @@ void ResourcePanel::Refill()
 void ResourcePanel::RefreshSelection(int32_t slotID, int32_t projectPeriodID, int32_t projectDayID)
 {
     ResourceLists::RefreshSelection(*list_, kind_, slotID, projectPeriodID, projectDayID);
-}
-
-void ResourcePanel::Deselect()
-{
-    ModMain::DeselectGridList(*list_);
 }
 
 void ResourcePanel::ShowTicked()

@@ -28,13 +28,13 @@ public:
     QWidget* Panel() const { return panel_; }
     FlexGrid* List() const { return list_; }
     QLineEdit* NameBox() const { return nameBox_; }
+    // The panel's right edge as designed, in pixels of the list area.
+    int DesignRight() const { return designRight_; }
 
     // Every entity of the kind, unticked and "Avail".
     void Refill();
     // Ticks and marks for a cell: its slot (0: none) at a project period and day.
     void RefreshSelection(int32_t slotID, int32_t projectPeriodID, int32_t projectDayID);
-    // Unticks every row; statuses stay.
-    void Deselect();
     // Scrolls the first ticked row into view; the view stays where it is when none is ticked.
     void ShowTicked();
     // The entity a list row stands for.
@@ -60,4 +60,5 @@ private:
     QWidget* panel_ = nullptr;
     FlexGrid* list_ = nullptr;
     QLineEdit* nameBox_ = nullptr;
+    int designRight_ = 0;
 };

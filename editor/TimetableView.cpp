@@ -6,12 +6,13 @@
 #include "store/ModMain.h"
 #include "store/TimetableLayout.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
 namespace {
 
-constexpr int kTitleSize = 500; // twips, the title row and title column at every rebuild
+constexpr int kTitleSize = 500; // twips, the title row, and the title column at least, at every rebuild
 constexpr int kCentred = 4;
 
 using TimetableLayout::TitleLine;
@@ -120,6 +121,8 @@ void TimetableView::Build(int32_t timetableID)
     for (int c = 0; c < g_->Cols(); ++c) g_->SetColAlignment(c, kCentred);
     addLines(*g_, daysAsRows, days);
     addLines(*g_, !daysAsRows, periods);
+    // Wide enough for its longest title; never stored.
+    if (header) g_->SetColWidth(0, std::max(kTitleSize, g_->FitColWidth(0)));
     drawSlots(*g_, timetableID);
 }
 
@@ -128,6 +131,11 @@ void TimetableView::Save()
     if (ModMain::TimetableID == 0) return;
     TimetableLayout::SaveLineSizes(ModMain::TimetableID, ModMain::Timetable_TimeOnTop, columnSizes(*g_),
                                    rowSizes(*g_));
+}
+
+void TimetableView::ShowTopLeft()
+{
+    g_->ShowTopLeft();
 }
 
 void TimetableView::PutCursorBack(int oldRow, int oldCol)
@@ -158,13 +166,13 @@ TimetableView::Pick TimetableView::CurrentPick() const
 
 void TimetableView::SameSizeColumns()
 {
-    const int width = g_->ColWidth(std::max(g_->Col(), 0));
+    const int width = g_->ColWidth(g_->Col());
     for (int c = 1; c < g_->Cols(); ++c) g_->SetColWidth(c, width);
 }
 
 void TimetableView::SameSizeRows()
 {
-    const int height = g_->RowHeight(std::max(g_->Row(), 0));
+    const int height = g_->RowHeight(g_->Row());
     for (int r = 1; r < g_->Rows(); ++r) g_->SetRowHeight(r, height);
 }
 

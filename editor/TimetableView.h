@@ -22,6 +22,8 @@ public:
     void Build(int32_t timetableID);
     // Stores the sizes of the shown timetable's lines; nothing when none is shown.
     void Save();
+    // Scrolls the grid back to its top-left corner.
+    void ShowTopLeft();
     // Puts the cursor on the same row and column numbers where the grid has
     // them, else on the first body cell; no cursor when it has no body cell.
     void PutCursorBack(int oldRow, int oldCol);
@@ -36,7 +38,8 @@ public:
     };
     Pick CurrentPick() const;
 
-    // Gives every body column the current column's width, every body row the current row's height.
+    // Gives every body column the current column's width, every body row the
+    // current row's height. Only with a current cell.
     void SameSizeColumns();
     void SameSizeRows();
 

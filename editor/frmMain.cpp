@@ -3,6 +3,7 @@
 
 #include "platform/HelpWindow.h"
 #include "platform/MsgBox.h"
+#include "platform/WindowPlacement.h"
 #include "platform/core/Settings.h"
 #include "store/Project.h"
 
@@ -49,6 +50,9 @@ frmMain::frmMain()
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Periodix"));
     resize(9690 / 15, 8535 / 15 + 22);
+    // Placed before it is first shown, so what opens over it is centred on where it stands.
+    WindowPlacement::CentreOnScreen(*this);
+    WindowPlacement::SetMainWindow(this);
     buildLayout();
     buildMenus();
     buildToolBar();
@@ -68,8 +72,7 @@ void frmMain::Form_Load()
     ListControlTop[1] = c1Tutors->y() * 15;
     clearToNoTimetable();
 
-    const QString lastDB =
-        Settings::GetSetting(Settings::AppKey, QStringLiteral("Config"), QStringLiteral("LastDB"));
+    const QString lastDB = Settings::Get(Settings::Setting::LastDB);
     if (lastDB.isEmpty()) return;
     if (Project::Open(lastDB)) {
         showOpenedProject(lastDB);
@@ -104,8 +107,7 @@ void frmMain::Form_Unload()
 {
     SaveTimetable();
     const QString open = Project::FileName();
-    if (!open.isEmpty())
-        Settings::SaveSetting(Settings::AppKey, QStringLiteral("Config"), QStringLiteral("LastDB"), open);
+    if (!open.isEmpty()) Settings::Save(Settings::Setting::LastDB, open);
     Project::Close();
 }
 

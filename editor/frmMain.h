@@ -167,6 +167,7 @@ private:
 
     void buildLayout();
     void buildListPanels();
+    ResourcePanel& panelOf(const QWidget* panel) const;
     void buildMenus();
     void buildFileMenu();
     void buildEditingMenus();

@@ -22,8 +22,11 @@ void frmMain::RefreshSelectedCell()
     view_->RefreshSelectedCell();
 }
 
+// Both take the current cell's line as the model: without one (a timetable
+// without days or periods) they do nothing.
 void frmMain::mnuFormatSameSizeColumns_Click()
 {
+    if (!view_->HasCurrentCell()) return;
     const int answer =
         MsgBox::Show(QStringLiteral("Set all columns to the same width?"), MsgBox::vbQuestion | MsgBox::vbYesNoCancel);
     if (answer == MsgBox::vbYes) view_->SameSizeColumns();
@@ -32,6 +35,7 @@ void frmMain::mnuFormatSameSizeColumns_Click()
 
 void frmMain::mnuFormatSameSizeRows_Click()
 {
+    if (!view_->HasCurrentCell()) return;
     const int answer =
         MsgBox::Show(QStringLiteral("Set all rows to the same height?"), MsgBox::vbQuestion | MsgBox::vbYesNoCancel);
     if (answer == MsgBox::vbYes) view_->SameSizeRows();

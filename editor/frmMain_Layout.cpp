@@ -4,11 +4,12 @@
 
 #include "editor/ResourcePanel.h"
 #include "editor/TimetableView.h"
+#include "platform/core/AppError.h"
 #include "platform/FlexGrid.h"
 #include "store/ModMain.h"
 
 #include <QEvent>
-#include <QHBoxLayout>
+#include <QSplitter>
 #include <QRect>
 #include <QVBoxLayout>
 
@@ -18,19 +19,20 @@
 namespace {
 
 constexpr int kTwips = FlexGrid::TwipsPerPixel;
+constexpr int kListAreaTwips = 3045; // the list area's designed width
 
 } // namespace
 
 void frmMain::buildLayout()
 {
-    auto* central = new QWidget(this);
-    auto* row = new QHBoxLayout(central);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
+    // The list area is as wide as designed at least; the user may widen it against the grid.
+    auto* central = new QSplitter(Qt::Horizontal, this);
+    central->setObjectName(QStringLiteral("ListGridSplitter"));
+    central->setChildrenCollapsible(false);
 
     c1ListControls = new QWidget(central);
     c1ListControls->setObjectName(QStringLiteral("c1ListControls"));
-    c1ListControls->setFixedWidth(3045 / kTwips);
+    c1ListControls->setMinimumWidth(kListAreaTwips / kTwips);
     c1ListControls->installEventFilter(this);
     buildListPanels();
 
@@ -43,8 +45,11 @@ void frmMain::buildLayout()
     gridBox->addWidget(g);
     connect(view_, &TimetableView::CellPicked, this, [this] { g_Click(); });
 
-    row->addWidget(c1ListControls);
-    row->addWidget(C1Elastic1, 1);
+    central->addWidget(c1ListControls);
+    central->addWidget(C1Elastic1);
+    central->setStretchFactor(0, 0);
+    central->setStretchFactor(1, 1);
+    central->setSizes({kListAreaTwips / kTwips, width() - kListAreaTwips / kTwips});
     setCentralWidget(central);
 }
 
@@ -85,6 +90,13 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
+ResourcePanel& frmMain::panelOf(const QWidget* panel) const
+{
+    for (ResourcePanel* p : panels_)
+        if (p->Panel() == panel) return *p;
+    throw AppError(5, QStringLiteral("frmMain"), QStringLiteral("Not a list panel"));
+}
+
 std::array<int32_t, 4> frmMain::StackListPanels(int32_t areaTwips, int32_t firstTopTwips)
 {
     // A third of the area, rounded to the nearest twip (a half to the even one).
@@ -114,7 +126,9 @@ void frmMain::Form_Resize()
         QWidget* panel = shown[i];
         const int top = static_cast<int>(std::lround(stack[i + 1] / double(kTwips)));
         const int bottom = static_cast<int>(std::lround((stack[i + 1] + stack[0]) / double(kTwips)));
-        panel->setGeometry(panel->x(), top, panel->width(), bottom - top);
+        // As wide as the area allows, with the margin the design gives it on the right.
+        const int right = kListAreaTwips / kTwips - panelOf(panel).DesignRight();
+        panel->setGeometry(panel->x(), top, c1ListControls->width() - panel->x() - right, bottom - top);
     }
 }
 

@@ -57,6 +57,7 @@ void frmMain::g_Click()
     RefreshSubjectListSelection(pick.slotID);
     RefreshRoomListSelection(pick.slotID, pick.projectPeriodID, pick.projectDayID);
     RefreshClassListSelection(pick.slotID, pick.projectPeriodID, pick.projectDayID);
+    for (ResourcePanel* panel : panels_) panel->ShowTicked();
 }
 
 // Resources changed in a dialog: every list is read again, and the grid with

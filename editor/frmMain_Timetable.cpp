@@ -56,6 +56,7 @@ void frmMain::LoadTimetable(int32_t TTID)
     setWindowTitle(QStringLiteral("Periodix - ") + ModMain::GetTimetableName(ModMain::TimetableID));
     ModMain::gbUpdateTextNameControls = true;
     view_->PutCursorBack(oldRow, oldCol);
+    view_->ShowTopLeft();
     g_Click();
     g->setFocus();
 }
