@@ -132,14 +132,12 @@ bool AllowClash(const QString& sType, int32_t /*ID*/, const std::vector<int32_t>
 
 bool AllowClashesSetting()
 {
-    return Settings::GetSetting(Settings::AppKey, QStringLiteral("Config"), QStringLiteral("AllowClashes"),
-                                QStringLiteral("False")) == QStringLiteral("True");
+    return Settings::Get(Settings::Setting::AllowClashes) == QStringLiteral("True");
 }
 
 void SaveAllowClashesSetting(bool allow)
 {
-    Settings::SaveSetting(Settings::AppKey, QStringLiteral("Config"), QStringLiteral("AllowClashes"),
-                          allow ? QStringLiteral("True") : QStringLiteral("False"));
+    Settings::Save(Settings::Setting::AllowClashes, allow ? QStringLiteral("True") : QStringLiteral("False"));
 }
 
 } // namespace ModMain
