@@ -146,7 +146,7 @@ void DoAutoFill(const Request& request, RandomSource& random, const Hooks& hooks
     const std::vector<int32_t> sequence = spacedSequence(request, method->SubjectSet, random, hooks, form);
 
     // All of the fill or none of it, whatever stops it part-way.
-    clsSQLite::Transaction transaction(ModMain::SQLite());
+    ModMain::ProjectTransaction transaction;
     Walk(request, *method, hooks, form).Fill(sequence);
     transaction.Commit();
     report(hooks, kProgressMaximum);

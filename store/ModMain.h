@@ -17,6 +17,17 @@ namespace ModMain {
 // The one connection, created on first use and kept to the end of the run.
 clsSQLite& SQLite();
 
+// One write of several rows on the open project: rolled back unless
+// committed (see clsSQLite::Transaction), for callers outside the store.
+class ProjectTransaction {
+public:
+    ProjectTransaction() : transaction_(SQLite()) {}
+    void Commit() { transaction_.Commit(); }
+
+private:
+    clsSQLite::Transaction transaction_;
+};
+
 inline QString sSQL;
 
 // The shown timetable.

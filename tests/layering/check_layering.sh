@@ -3,7 +3,8 @@
 # "Folders and libraries" in docs/ARCHITECTURE.md does not let it link (the
 # links count through each other: a library may include what the libraries
 # it links may include), when a library kept free of widgets includes a
-# widgets header, or when SQL runs outside the store.
+# widgets header, or when SQL runs outside the store (benchmarks and tests
+# may build their projects by SQL).
 #
 #   check_layering.sh <source folder> [<QtWidgets include folder>]
 set -euo pipefail
@@ -91,7 +92,8 @@ for lib in "${libraries[@]}"; do
                 [[ -e $widgets_dir/$header ]] && fail "$rel:$line: includes <$header> of Qt Widgets, which $lib may not use"
             done < <(grep -n '^[[:space:]]*#[[:space:]]*include[[:space:]]*<' "$file" | sed -E 's/^([0-9]+):.*<([^>]+)>.*/\1:\2/')
         fi
-        if [[ $folder != store && $folder != store/* ]]; then
+        # Benchmarks, like tests, build their projects by SQL; windows never do.
+        if [[ $folder != store && $folder != store/* && $folder != bench && $folder != tests* ]]; then
             while IFS=: read -r line _; do
                 fail "$rel:$line: runs SQL outside the store"
             done < <(grep -nE 'SQLite\(\)|\.Execute\(|sqlite3_' "$file" || true)
