@@ -40,13 +40,6 @@ void addLines(FlexGrid& g, bool asRows, const std::vector<TitleLine>& lines)
     }
 }
 
-void drawSlots(FlexGrid& g, int32_t timetableID)
-{
-    for (const TimetableLayout::SlotCell& cell : TimetableLayout::ReadSlots(timetableID))
-        ModMain::RefreshCell(g, ModMain::Timetable_TimeOnTop, cell.dayTitleID, cell.timeTitleID, cell.slotID,
-                             cell.specialID, ModMain::Timetable_TimetableType);
-}
-
 // A line's title id, when its data holds one.
 std::optional<int32_t> titleIdOf(const QVariant& data)
 {
@@ -123,7 +116,8 @@ void TimetableView::Build(int32_t timetableID)
     addLines(*g_, !daysAsRows, periods);
     // Wide enough for its longest title; never stored.
     if (header) g_->SetColWidth(0, std::max(kTitleSize, g_->FitColWidth(0)));
-    drawSlots(*g_, timetableID);
+    for (const TimetableLayout::SlotCell& cell : TimetableLayout::ReadSlots(timetableID))
+        RefreshCell(cell.dayTitleID, cell.timeTitleID, cell.slotID, cell.specialID);
 }
 
 void TimetableView::Save()
@@ -174,6 +168,12 @@ void TimetableView::SameSizeRows()
 {
     const int height = g_->RowHeight(g_->Row());
     for (int r = 1; r < g_->Rows(); ++r) g_->SetRowHeight(r, height);
+}
+
+void TimetableView::RefreshCell(int32_t dayTitleID, int32_t timeTitleID, int32_t slotID, int32_t specialID)
+{
+    ModMain::RefreshCell(*g_, ModMain::Timetable_TimeOnTop, dayTitleID, timeTitleID, slotID, specialID,
+                         ModMain::Timetable_TimetableType);
 }
 
 void TimetableView::RefreshSelectedCell()

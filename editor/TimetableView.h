@@ -43,6 +43,9 @@ public:
     void SameSizeColumns();
     void SameSizeRows();
 
+    // Draws the cell where the day and period titles cross, in the shown
+    // timetable's orientation; SpecialID -1 reads the slot's code.
+    void RefreshCell(int32_t dayTitleID, int32_t timeTitleID, int32_t slotID, int32_t specialID);
     // Redraws the current cell from the project.
     void RefreshSelectedCell();
 

@@ -71,7 +71,6 @@ public:
     void RefreshClassListSelection(int32_t SlotID, int32_t ProjectTimeTitleID, int32_t ProjectDayTitleID);
     // Brings the four lists up to date for the grid's current cell.
     void g_Click();
-    void RefreshSelectedCell();
     void FireGridClickEvent() { g_Click(); }
 
     // Offered once, at the first start of the program.

@@ -17,11 +17,6 @@ void frmMain::SaveTimetable()
     view_->Save();
 }
 
-void frmMain::RefreshSelectedCell()
-{
-    view_->RefreshSelectedCell();
-}
-
 // Both take the current cell's line as the model: without one (a timetable
 // without days or periods) they do nothing.
 void frmMain::mnuFormatSameSizeColumns_Click()

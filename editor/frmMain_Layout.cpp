@@ -29,6 +29,7 @@ void frmMain::buildLayout()
     auto* central = new QSplitter(Qt::Horizontal, this);
     central->setObjectName(QStringLiteral("ListGridSplitter"));
     central->setChildrenCollapsible(false);
+    central->setHandleWidth(5);
 
     c1ListControls = new QWidget(central);
     c1ListControls->setObjectName(QStringLiteral("c1ListControls"));

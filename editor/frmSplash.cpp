@@ -1,5 +1,7 @@
 #include "editor/frmSplash.h"
 
+#include "platform/WindowPlacement.h"
+
 #include "editor/frmMain.h"
 #include "platform/Shell.h"
 
@@ -19,6 +21,8 @@ frmSplash::frmSplash()
     setObjectName(QStringLiteral("frmSplash"));
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setFixedSize(480, 280);
+    // Placed before it shows: what the start-up asks over it is centred on it.
+    WindowPlacement::CentreOnScreen(*this);
     setFocusPolicy(Qt::StrongFocus);
 
     auto* column = new QVBoxLayout(this);

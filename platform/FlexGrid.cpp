@@ -573,13 +573,14 @@ void FlexGrid::applyStretch()
 int FlexGrid::FitColWidth(int c) const
 {
     checkCol(c);
+    ensurePolished(); // the font the grid will show, even before it is first shown
+    QStyleOptionViewItem opt;
+    initViewItemOption(&opt);
     int widest = 0;
     for (int r = 0; r < rowCount(); ++r)
-        for (const QString& line : TextMatrix(r, c).split(QLatin1Char('\n')))
-            widest = std::max(widest, fontMetrics().horizontalAdvance(line));
-    // The margins the item view leaves either side of a text, and the grid line.
-    const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 1;
-    return (widest + margins) * TwipsPerPixel;
+        widest = std::max(widest, itemDelegate()->sizeHint(opt, model()->index(r, c)).width());
+    const int gridLine = showGrid() ? 1 : 0;
+    return (widest + gridLine) * TwipsPerPixel;
 }
 
 int FlexGrid::fixedHeight() const

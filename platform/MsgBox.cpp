@@ -52,6 +52,20 @@ int answer(int button)
     }
 }
 
+// Centred on its owner by the dialog itself; without a shown owner (a
+// question asked while the program starts) on the main window's place.
+class Box : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        if (!parentWidget() || !parentWidget()->isVisible()) WindowPlacement::CentreOnMainWindow(*this);
+    }
+};
+
 // A question from a dialog belongs to it; any other to the main window.
 QWidget* owner()
 {
@@ -74,7 +88,7 @@ int Show(const QString& prompt, int buttons, const QString& title)
     if (handler()) return handler()(prompt, buttons, caption);
 
     const ButtonSet set = buttonSet(buttons);
-    QMessageBox box(icon(buttons), caption, prompt, set.buttons, owner());
+    Box box(icon(buttons), caption, prompt, set.buttons, owner());
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(set.defaultButton);
     box.setEscapeButton(set.escapeButton);

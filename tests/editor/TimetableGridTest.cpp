@@ -6,6 +6,9 @@
 #include "editor/CellDrawing.h"
 #include "support/Dialogs.h"
 
+#include <QAbstractItemDelegate>
+#include <QStyleOptionViewItem>
+
 namespace {
 
 const QColor kSpecial(224, 244, 250);
@@ -337,8 +340,11 @@ TEST_F(DisplayTest, TheTitleColumnFitsItsLongestTitle)
         FlexGrid& g = grid();
         EXPECT_EQ(g.ColWidth(0) > 500, c.widened) << c.days.join(QLatin1Char(',')).toStdString();
         EXPECT_GE(g.ColWidth(0), 500);
+        // As wide as the view asks to show the title unshortened.
+        QStyleOptionViewItem option;
+        option.initFrom(&g);
         for (int r = 1; r < g.Rows(); ++r)
-            EXPECT_LT(g.fontMetrics().horizontalAdvance(g.TextMatrix(r, 0)), g.columnWidth(0) - 4)
+            EXPECT_GE(g.columnWidth(0), g.itemDelegate()->sizeHint(option, g.model()->index(r, 0)).width())
                 << g.TextMatrix(r, 0).toStdString();
     }
 }

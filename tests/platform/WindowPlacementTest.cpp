@@ -84,3 +84,20 @@ TEST_F(Placement, AQuestionBelongsToTheMainWindowOrToTheDialogThatAsks)
     EXPECT_EQ(fromDialog, &asking);
     TestDialogs::InstallUnscriptedHandlers();
 }
+
+TEST_F(Placement, AQuestionWithoutAShownOwnerIsCentredOnTheScreen)
+{
+    MsgBox::SetHandler({}); // the real box, answered below
+    QPoint centre, screenCentre;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        centre = box->frameGeometry().center();
+        screenCentre = box->screen()->availableGeometry().center();
+        qobject_cast<QDialog*>(box)->accept();
+    });
+    MsgBox::Show(QStringLiteral("Unable to open project file. Would you like to create a new project?"),
+                 MsgBox::vbYesNo);
+    TestDialogs::InstallUnscriptedHandlers();
+    expectNear(centre, screenCentre);
+}
