@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 
 using ModMain::EntityKind;
 
@@ -24,6 +25,11 @@ frmTutor::frmTutor(QWidget* parent)
     lstSubjects->setMinimumHeight(160);
     fields->addRow(new QLabel(QStringLiteral("Subjects taught by this tutor:"), this));
     fields->addRow(lstSubjects);
+    // Tab runs down the form before it reaches the buttons, made earlier.
+    setTabOrder(txtName, txtDisplayName);
+    setTabOrder(txtDisplayName, lstSubjects);
+    setTabOrder(lstSubjects, cmdOk);
+    setTabOrder(cmdOk, cmdCancel);
     Form_Load();
 }
 

@@ -63,7 +63,7 @@ void AnswerEditDialog(const QString& dialogName, const QString& name)
 class ManageCommands : public DisplayTest {
 protected:
     // A room's timetable (every list in use, tutors, subjects and classes in
-    // the cells' texts) with its cursor on Tuesday, period 3, a cell that
+    // the cells' texts) with its cursor on Monday, period 2, a cell that
     // holds two entities of every kind.
     void SetUp() override
     {
@@ -76,19 +76,20 @@ protected:
             held.classes.push_back(school.AddClass(QStringLiteral("Class ") + n));
         }
         timetable = school.AddRoomTimetable(school.AddRoom(QStringLiteral("Owner")));
-        school.Assign(timetable, 2, 3, held);
+        school.Assign(timetable, 1, 2, held);
+        school.Assign(timetable, 2, 3, {.subjects = {held.subjects.back()}}); // drawn after the held cell
         window().LoadTimetable(timetable);
         ShowWindow();
-        grid().SetRow(2);
-        grid().SetCol(3);
+        grid().SetRow(1);
+        grid().SetCol(2);
         window().g_Click();
     }
 
     static void Run(const char* action) { Action(QLatin1String(action))->trigger(); }
     static void ExpectCursorOnTheHeldCell()
     {
-        EXPECT_EQ(grid().Row(), 2);
-        EXPECT_EQ(grid().Col(), 3);
+        EXPECT_EQ(grid().Row(), 1);
+        EXPECT_EQ(grid().Col(), 2);
     }
 
     CellAssignment held;
@@ -131,7 +132,7 @@ TEST_F(ManageCommands, EveryManageCommandRefreshesTheListsAndTheGrid)
         ASSERT_GT(cal, 0) << c.action;
         EXPECT_EQ(list.CellCheckedAt(cal, ResourceLists::SelCol), FlexGrid::Checked) << c.action;
         ExpectCursorOnTheHeldCell();
-        EXPECT_FALSE(grid().TextMatrix(2, 3).contains(gone)) << c.action << ": " << grid().TextMatrix(2, 3).toStdString();
+        EXPECT_FALSE(grid().TextMatrix(1, 2).contains(gone)) << c.action << ": " << grid().TextMatrix(1, 2).toStdString();
     }
 }
 
@@ -151,7 +152,7 @@ TEST_F(ManageCommands, ARenamedTutorShowsHisNewNameInTheListAndTheCell)
 
     EXPECT_GT(RowOf(*window().gTutor, QStringLiteral("Cyd")), 0);
     EXPECT_EQ(RowOf(*window().gTutor, QStringLiteral("Tutor Cal")), -1);
-    EXPECT_TRUE(grid().TextMatrix(2, 3).contains(QStringLiteral("Cyd"))) << grid().TextMatrix(2, 3).toStdString();
+    EXPECT_TRUE(grid().TextMatrix(1, 2).contains(QStringLiteral("Cyd"))) << grid().TextMatrix(1, 2).toStdString();
     ExpectCursorOnTheHeldCell();
 }
 

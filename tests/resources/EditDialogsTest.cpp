@@ -6,6 +6,7 @@
 #include "resources/frmTutor.h"
 #include "support/Dialogs.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -217,4 +218,18 @@ TEST_F(EditDialogs, ANewTutorIsSavedWithTheSubjectsTicked)
     dialog.lstSubjects->item(0)->setCheckState(Qt::Checked);
     QTest::mouseClick(dialog.cmdOk, Qt::LeftButton);
     EXPECT_EQ(SubjectsTaughtBy(giTutorEditID), std::vector<int32_t>{art});
+}
+
+TEST_F(EditDialogs, TabRunsDownTheTutorFormBeforeTheButtons)
+{
+    giTutorEditID = -1;
+    frmTutor dialog;
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    dialog.txtName->setFocus();
+    const QWidget* expected[] = {dialog.txtDisplayName, dialog.lstSubjects, dialog.cmdOk, dialog.cmdCancel};
+    for (const QWidget* next : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+    }
 }
