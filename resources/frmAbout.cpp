@@ -76,6 +76,8 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);
     layout->addWidget(buildButtons());
+    layout->setSizeConstraint(QLayout::SetFixedSize); // a notice, not a window to work in
+    lblDescription->setMinimumWidth(lblDescription->fontMetrics().horizontalAdvance(lblDescription->text()));
 }
 
 QLabel* frmAbout::addLabel(const QString& name, const QString& text)

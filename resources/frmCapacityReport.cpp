@@ -3,15 +3,30 @@
 #include "platform/FlexGrid.h"
 #include "store/CapacityReport.h"
 
+#include <QFontMetrics>
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kNameCol = 0;
 constexpr int kPeriodsCol = 1;
+
+// The column's design width, or wider where a text needs it, so no title or
+// long name is cut.
+void fitColumn(FlexGrid& g, int col, int designTwips)
+{
+    constexpr int paddingPixels = 16;
+    int pixels = 0;
+    for (int r = 0; r < g.Rows(); ++r)
+        pixels = std::max(pixels, g.fontMetrics().horizontalAdvance(g.TextMatrix(r, col)) + paddingPixels);
+    g.SetColWidth(col, std::max(designTwips, pixels * FlexGrid::TwipsPerPixel));
+}
 
 } // namespace
 
@@ -36,8 +51,10 @@ frmCapacityReport::frmCapacityReport(QWidget* parent) : QDialog(parent)
     layout->addWidget(Label2);
     layout->addWidget(g, 1);
     layout->addLayout(buttons);
-    resize(380, 420);
     Form_Load();
+    // Both columns in view, however long the names.
+    const int columnsPixels = (g->ColWidth(kNameCol) + g->ColWidth(kPeriodsCol)) / FlexGrid::TwipsPerPixel;
+    resize(std::max(380, columnsPixels + 60), 420);
 }
 
 // A project without tutors still shows one empty body row under the titles.
@@ -50,10 +67,10 @@ void frmCapacityReport::Form_Load()
     g->SetRows(1 + std::max<int>(1, int(loads.size())));
     g->SetTextMatrix(0, kNameCol, QStringLiteral("Tutor Name"));
     g->SetTextMatrix(0, kPeriodsCol, QStringLiteral("Periods Teaching"));
-    g->SetColWidth(kNameCol, 2800);
-    g->SetColWidth(kPeriodsCol, 1500);
     for (int i = 0; i < int(loads.size()); ++i) {
         g->SetTextMatrix(1 + i, kNameCol, loads[size_t(i)].name);
         g->SetTextMatrix(1 + i, kPeriodsCol, QString::number(loads[size_t(i)].periods));
     }
+    fitColumn(*g, kNameCol, 2800);
+    fitColumn(*g, kPeriodsCol, 1500);
 }

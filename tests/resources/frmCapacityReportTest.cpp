@@ -40,8 +40,21 @@ TEST_F(CapacityReport, ShowsEachTutorsPeriodsUnderTheTitles)
     EXPECT_EQ(Row(g, 1), (QStringList{QStringLiteral("Ann O'Brien & Co"), QStringLiteral("2")}));
     EXPECT_EQ(Row(g, 2), (QStringList{QStringLiteral("Ben"), QStringLiteral("0")}));
     EXPECT_EQ(Row(g, 3), (QStringList{QStringLiteral("Chō"), QStringLiteral("1")}));
-    EXPECT_EQ(g.ColWidth(0), 2800);
-    EXPECT_EQ(g.ColWidth(1), 1500);
+    EXPECT_GE(g.ColWidth(0), 2800);
+    EXPECT_GE(g.ColWidth(1), 1500);
+}
+
+TEST_F(CapacityReport, ColumnsAreWideEnoughForTheirTitlesAndNames)
+{
+    const QString longName = QStringLiteral("Professor Bartholomew Featherstonehaugh-Cholmondeley");
+    school.AddTutor(longName);
+    frmCapacityReport report;
+    const FlexGrid& g = *report.g;
+    const auto fits = [&](int col, const QString& text) {
+        return g.ColWidth(col) / FlexGrid::TwipsPerPixel > g.fontMetrics().horizontalAdvance(text);
+    };
+    EXPECT_TRUE(fits(0, longName));
+    EXPECT_TRUE(fits(1, QStringLiteral("Periods Teaching")));
 }
 
 TEST_F(CapacityReport, WithoutTutorsOneEmptyRowStandsUnderTheTitles)
