@@ -88,33 +88,36 @@ frmManage::frmManage(QWidget* parent) : QDialog(parent)
 QWidget* frmManage::buildPanel(int tab)
 {
     const Page& page = kPages[size_t(tab)];
-    const QString singular = ModMain::TypeName(page.kind);
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("Frame1"));
     auto* list = new QListWidget(panel);
     list->setObjectName(QString::fromLatin1(page.list));
     list->setSelectionMode(QAbstractItemView::SingleSelection);
-
-    auto* buttons = new QHBoxLayout;
-    cmdAdd[size_t(tab)] = addButton(panel, buttons, QStringLiteral("&Add ") + singular, QStringLiteral("cmdAdd") + singular);
-    cmdEdit[size_t(tab)] =
-        addButton(panel, buttons, QStringLiteral("&Edit ") + singular, QStringLiteral("cmdEdit") + singular);
-    cmdDelete[size_t(tab)] =
-        addButton(panel, buttons, QStringLiteral("&Delete ") + singular, QStringLiteral("cmdDelete") + singular);
-    buttons->addStretch(1);
-    cmdCancel[size_t(tab)] = addButton(panel, buttons, QStringLiteral("Cl&ose"), QStringLiteral("cmdCancel"));
-    connect(cmdAdd[size_t(tab)], &QPushButton::clicked, this, [this, tab] { cmdAdd_Click(tab); });
-    connect(cmdEdit[size_t(tab)], &QPushButton::clicked, this, [this, tab] { cmdEdit_Click(tab); });
-    connect(cmdDelete[size_t(tab)], &QPushButton::clicked, this, [this, tab] { cmdDelete_Click(tab); });
-    connect(cmdCancel[size_t(tab)], &QPushButton::clicked, this, &QDialog::reject);
-
     auto* layout = new QVBoxLayout(panel);
     layout->addWidget(new QLabel(QString::fromLatin1(page.caption), panel));
     layout->addWidget(list, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(buildButtons(tab, panel));
     Frame1[size_t(tab)] = panel;
     lists[size_t(tab)] = list;
     return panel;
+}
+
+QHBoxLayout* frmManage::buildButtons(int tab, QWidget* panel)
+{
+    const QString singular = ModMain::TypeName(kPages[size_t(tab)].kind);
+    const size_t i = size_t(tab);
+    auto* row = new QHBoxLayout;
+    cmdAdd[i] = addButton(panel, row, QStringLiteral("&Add ") + singular, QStringLiteral("cmdAdd") + singular);
+    cmdEdit[i] = addButton(panel, row, QStringLiteral("&Edit ") + singular, QStringLiteral("cmdEdit") + singular);
+    cmdDelete[i] =
+        addButton(panel, row, QStringLiteral("&Delete ") + singular, QStringLiteral("cmdDelete") + singular);
+    row->addStretch(1);
+    cmdCancel[i] = addButton(panel, row, QStringLiteral("Cl&ose"), QStringLiteral("cmdCancel"));
+    connect(cmdAdd[i], &QPushButton::clicked, this, [this, tab] { cmdAdd_Click(tab); });
+    connect(cmdEdit[i], &QPushButton::clicked, this, [this, tab] { cmdEdit_Click(tab); });
+    connect(cmdDelete[i], &QPushButton::clicked, this, [this, tab] { cmdDelete_Click(tab); });
+    connect(cmdCancel[i], &QPushButton::clicked, this, &QDialog::reject);
+    return row;
 }
 
 void frmManage::Form_Load()
@@ -123,9 +126,11 @@ void frmManage::Form_Load()
     for (int tab = 0; tab < int(kPages.size()); ++tab) RefreshList(tab, -1);
 }
 
+// The list takes the keys as soon as the dialog shows.
 void frmManage::SelectTab(int Index)
 {
     tsMain->setCurrentIndex(Index);
+    lists[size_t(Index)]->setFocus();
 }
 
 // Escape closes the dialog from any tab, as each tab's Close button does.

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 
+class QHBoxLayout;
 class QListWidget;
 class QPushButton;
 class QTabWidget;
@@ -44,6 +45,7 @@ public:
 
 private:
     QWidget* buildPanel(int tab);
+    QHBoxLayout* buildButtons(int tab, QWidget* panel);
     void Form_Load();
     void tsMain_Click();
     // The selected entry's id, or none.

@@ -6,6 +6,7 @@
 #include "resources/EntityDialog.h"
 #include "resources/frmManage.h"
 #include "support/Dialogs.h"
+#include "support/EditDialogs.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -45,17 +46,6 @@ void SelectEntry(frmManage& dialog, const QString& name)
     const auto found = list.findItems(name, Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1) << name.toStdString();
     list.setCurrentItem(found.first());
-}
-
-// Answers the edit dialog with a new name and OK.
-void AnswerEditDialog(const QString& dialogName, const QString& name)
-{
-    WhenModal(dialogName, [name](QWidget* modal) {
-        auto* dialog = static_cast<EntityDialog*>(modal);
-        dialog->txtName->selectAll();
-        dialog->txtName->insert(name);
-        QTest::mouseClick(dialog->cmdOk, Qt::LeftButton);
-    });
 }
 
 } // namespace

@@ -3,12 +3,14 @@
 #include "resources/frmManage.h"
 #include "resources/frmTutor.h"
 #include "support/Dialogs.h"
-#include "support/Modal.h"
+#include "support/EditDialogs.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QtTest/QTest>
 
 using namespace ModMain;
@@ -32,20 +34,10 @@ QString Selected(const QListWidget& list)
     return items.isEmpty() ? QStringLiteral("<none>") : items.first()->text();
 }
 
-// Answers the edit dialog that the next command opens: types the name and
-// presses OK, or Cancel when the name is null.
+// Answers the edit dialog of the tab: OK with the name, or Cancel when it is null.
 void AnswerEditDialog(int tab, const QString& name)
 {
-    WhenModal(QLatin1String(kEditDialogs[tab]), [name](QWidget* modal) {
-        auto* dialog = static_cast<EntityDialog*>(modal);
-        if (name.isNull()) {
-            QTest::mouseClick(dialog->cmdCancel, Qt::LeftButton);
-            return;
-        }
-        dialog->txtName->selectAll();
-        dialog->txtName->insert(name);
-        QTest::mouseClick(dialog->cmdOk, Qt::LeftButton);
-    });
+    AnswerEditDialog(QLatin1String(kEditDialogs[tab]), name);
 }
 
 } // namespace
@@ -81,12 +73,28 @@ TEST_F(ManageDialog, EachTabListsItsKindByNameWithTheFirstSelected)
     EXPECT_EQ(dialog.cmdDelete[0]->text(), QStringLiteral("&Delete Tutor"));
 }
 
-TEST_F(ManageDialog, EscapeClosesTheDialogFromTheClassesTab)
+// Arrows move in the list of the tab opened, Enter presses no button, Escape closes.
+TEST_F(ManageDialog, TheKeyboardWorksTheListOfTheTabOpened)
 {
     frmManage dialog;
     dialog.SelectTab(frmManage::ClassesTab);
     dialog.show();
-    QTest::keyClick(dialog.lists[frmManage::ClassesTab], Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QListWidget* classes = dialog.lists[frmManage::ClassesTab];
+    ASSERT_EQ(QApplication::focusWidget(), classes);
+    QTest::keyClick(classes, Qt::Key_Down);
+    EXPECT_EQ(Selected(*classes), QStringLiteral("Charlie"));
+    QTimer::singleShot(50, qApp, [] { // closes whatever Enter may have opened over the dialog
+        auto* opened = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (opened && opened->objectName() != QStringLiteral("frmManage")) {
+            ADD_FAILURE() << "Enter opened " << opened->objectName().toStdString();
+            opened->reject();
+        }
+    });
+    QTest::keyClick(classes, Qt::Key_Return);
+    QTest::qWait(100);
+    EXPECT_TRUE(dialog.isVisible());
+    QTest::keyClick(classes, Qt::Key_Escape);
     EXPECT_FALSE(dialog.isVisible());
 }
 
