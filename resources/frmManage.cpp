@@ -133,7 +133,8 @@ void frmManage::SelectTab(int Index)
     lists[size_t(Index)]->setFocus();
 }
 
-// Escape closes the dialog from any tab, as each tab's Close button does.
+// A tab whose list has no selection starts on its first entry. Escape
+// closes the dialog from any tab, as each tab's Close button does.
 void frmManage::tsMain_Click()
 {
     mintCurFrame = tsMain->currentIndex();
