@@ -64,10 +64,14 @@ void frmMain::g_Click()
 // it, so no deleted or renamed entry is left on screen.
 void frmMain::RefreshResources()
 {
+    const int oldRow = g->Row(), oldCol = g->Col();
     RefreshTutorList(ModMain::TimetableID);
     RefreshSubjectList(ModMain::TimetableID);
     RefreshRoomList(ModMain::TimetableID);
     RefreshClassList(ModMain::TimetableID);
-    if (ModMain::TimetableID != 0) RefreshTable(ModMain::TimetableID);
-    else g_Click();
+    if (ModMain::TimetableID != 0) {
+        buildTimetableGrid(ModMain::TimetableID);
+        putCursorBack(oldRow, oldCol); // the rebuild leaves the cursor where the drawing ended
+    }
+    g_Click();
 }

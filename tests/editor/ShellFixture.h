@@ -8,6 +8,7 @@
 #include "platform/Shell.h"
 #include "platform/core/Settings.h"
 #include "store/ModMain.h"
+#include "support/Modal.h"
 
 #include <QAction>
 #include <QApplication>
@@ -87,19 +88,3 @@ protected:
 private:
     QTemporaryDir settings_;
 };
-
-// Runs `act` on the modal window named `name` as soon as it is the active
-// modal window (polled from the event loop), so tests can drive dialogs that
-// block in exec().
-inline void WhenModal(const QString& name, std::function<void(QWidget*)> act, int triesLeft = 500)
-{
-    QTimer::singleShot(5, qApp, [name, act = std::move(act), triesLeft]() mutable {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal->objectName() == name)
-            act(modal);
-        else if (triesLeft > 0)
-            WhenModal(name, std::move(act), triesLeft - 1);
-        else
-            ADD_FAILURE() << "no modal window " << name.toStdString();
-    });
-}

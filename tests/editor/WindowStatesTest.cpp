@@ -4,6 +4,7 @@
 #include "platform/MsgBox.h"
 #include "support/Dialogs.h"
 
+#include <QDialog>
 #include <QFile>
 #include <QMenu>
 #include <QSignalSpy>
@@ -95,7 +96,12 @@ TEST_F(ShellTest, ShortcutsOfGreyedCommandsDoNothing)
     project.Close();
     TestDialogs::ScriptedFiles files({project.Path()});
     w.mnuFileOpenProject_Click();
+    const auto closeManage = [](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); };
+    WhenModal(QStringLiteral("frmManage"), closeManage);
     QTest::keyClick(&w, Qt::Key_F1, Qt::ShiftModifier);
+    w.activateWindow(); // back from the dialog
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    WhenModal(QStringLiteral("frmManage"), closeManage);
     QTest::keyClick(&w, Qt::Key_F4, Qt::ShiftModifier);
     EXPECT_EQ(manageTutors.count(), 1);
     EXPECT_EQ(manageClasses.count(), 1);

@@ -1,0 +1,70 @@
+#include "resources/EntityDialog.h"
+
+#include "platform/MsgBox.h"
+#include "store/Resources.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+EntityDialog::EntityDialog(QWidget* parent, ModMain::EntityKind kind, int32_t& editID, const Texts& texts)
+    : QDialog(parent), kind_(kind), editID_(editID), emptyNameMessage_(texts.emptyNameMessage)
+{
+    setObjectName(texts.objectName);
+    setWindowTitle(texts.caption);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+    txtName = new QLineEdit(this);
+    txtName->setObjectName(QStringLiteral("txtName"));
+    txtName->setMinimumWidth(260);
+    fields = new QFormLayout;
+    fields->setRowWrapPolicy(QFormLayout::WrapLongRows);
+    fields->addRow(QStringLiteral("Name:"), txtName);
+
+    auto* buttons = new QDialogButtonBox(this);
+    cmdOk = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    cmdOk->setDefault(true);
+    cmdCancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    // OK closes only when the name is accepted, so it is not wired to accept().
+    connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(fields);
+    layout->addWidget(buttons);
+}
+
+void EntityDialog::Form_Load()
+{
+    if (!isNew())
+        if (const auto names = ModMain::ReadEntity(kind_, editID_)) txtName->setText(names->name);
+    selectWholeName();
+}
+
+void EntityDialog::selectWholeName()
+{
+    txtName->setSelection(0, int(txtName->text().size()));
+}
+
+void EntityDialog::cmdOk_Click()
+{
+    if (txtName->text().isEmpty()) {
+        MsgBox::Show(emptyNameMessage_, MsgBox::vbCritical | MsgBox::vbOKOnly);
+        txtName->setFocus();
+        return;
+    }
+    save();
+    accept();
+}
+
+void EntityDialog::save()
+{
+    if (isNew())
+        editID_ = ModMain::AddEntity(kind_, txtName->text());
+    else
+        ModMain::RenameEntity(kind_, editID_, txtName->text());
+}

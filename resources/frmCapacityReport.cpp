@@ -1,0 +1,76 @@
+#include "resources/frmCapacityReport.h"
+
+#include "platform/FlexGrid.h"
+#include "store/CapacityReport.h"
+
+#include <QFontMetrics>
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kNameCol = 0;
+constexpr int kPeriodsCol = 1;
+
+// The column's design width, or wider where a text needs it, so no title or
+// long name is cut.
+void fitColumn(FlexGrid& g, int col, int designTwips)
+{
+    constexpr int paddingPixels = 16;
+    int pixels = 0;
+    for (int r = 0; r < g.Rows(); ++r)
+        pixels = std::max(pixels, g.fontMetrics().horizontalAdvance(g.TextMatrix(r, col)) + paddingPixels);
+    g.SetColWidth(col, std::max(designTwips, pixels * FlexGrid::TwipsPerPixel));
+}
+
+} // namespace
+
+frmCapacityReport::frmCapacityReport(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmCapacityReport"));
+    setWindowTitle(QStringLiteral("Capacity Report"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    Label2 = new QLabel(QStringLiteral("Tutor Capacity Report:"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    g = new FlexGrid(this);
+    g->setObjectName(QStringLiteral("g"));
+    cmdCancel = new QPushButton(QStringLiteral("Close"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel->setDefault(true);
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(cmdCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Label2);
+    layout->addWidget(g, 1);
+    layout->addLayout(buttons);
+    Form_Load();
+    // Both columns in view, however long the names.
+    const int columnsPixels = (g->ColWidth(kNameCol) + g->ColWidth(kPeriodsCol)) / FlexGrid::TwipsPerPixel;
+    resize(std::max(380, columnsPixels + 60), 420);
+}
+
+// A project without tutors still shows one empty body row under the titles.
+void frmCapacityReport::Form_Load()
+{
+    const std::vector<ModMain::TutorLoad> loads = ModMain::TutorCapacity();
+    g->SetCols(2);
+    g->SetFixedCols(0);
+    g->SetFixedRows(1);
+    g->SetRows(1 + std::max<int>(1, int(loads.size())));
+    g->SetTextMatrix(0, kNameCol, QStringLiteral("Tutor Name"));
+    g->SetTextMatrix(0, kPeriodsCol, QStringLiteral("Periods Teaching"));
+    for (int i = 0; i < int(loads.size()); ++i) {
+        g->SetTextMatrix(1 + i, kNameCol, loads[size_t(i)].name);
+        g->SetTextMatrix(1 + i, kPeriodsCol, QString::number(loads[size_t(i)].periods));
+    }
+    fitColumn(*g, kNameCol, 2800);
+    fitColumn(*g, kPeriodsCol, 1500);
+}
