@@ -2,6 +2,7 @@
 
 #include "platform/MsgBox.h"
 #include "store/ModMain.h"
+#include "wizards/StepControls.h"
 
 #include <QCheckBox>
 #include <QFont>
@@ -63,15 +64,6 @@ QLabel* wrappedLabel(const QString& name, const QString& text, QWidget* parent)
     return label;
 }
 
-QPushButton* button(const QString& name, const QString& caption, QWidget* parent)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    b->setMinimumWidth(90);
-    return b;
-}
-
 } // namespace
 
 WizardState WizardState::Project()
@@ -117,9 +109,9 @@ WizardStep::WizardStep(WizardState state, const QString& name, const QString& ca
 QWidget* WizardStep::buildButtonRow()
 {
     auto* row = new QWidget(this);
-    cmdBack = button(QStringLiteral("cmdBack"), QStringLiteral("&Back"), row);
-    cmdNext = button(QStringLiteral("cmdNext"), QStringLiteral("&Next"), row);
-    cmdCancel = button(QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), row);
+    cmdBack = StepControls::Button(QStringLiteral("cmdBack"), QStringLiteral("&Back"), row);
+    cmdNext = StepControls::Button(QStringLiteral("cmdNext"), QStringLiteral("&Next"), row);
+    cmdCancel = StepControls::Button(QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), row);
     cmdNext->setDefault(true);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
