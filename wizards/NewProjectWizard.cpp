@@ -131,14 +131,15 @@ private:
 
     void complete()
     {
-        Shell::Hourglass(true);
-        ProjectSetup::WriteProjectTitles(Hours(), Days());
-        Shell::Hourglass(false);
+        // Checked before writing: the rows must go into the new project, never fail half-way.
         if (!ModMain::SQLite().IsDBOpen()) {
             showOpenFailure(ModMain::WizardProjectFilename);
             main.NoProject();
             return;
         }
+        Shell::Hourglass(true);
+        ProjectSetup::WriteProjectTitles(Hours(), Days());
+        Shell::Hourglass(false);
         main.YesProject();
         clearTimetable();
         offerTimetable();

@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QShowEvent>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
@@ -19,6 +20,7 @@
 namespace {
 
 constexpr QSize kPictureSize(150, 330);
+constexpr QSize kStepSize(620, 440); // every step of a wizard the same size, unless it needs more
 
 // A small timetable grid on a blue band: days across, periods down, a few
 // cells filled in.
@@ -103,7 +105,6 @@ WizardStep::WizardStep(WizardState state, const QString& name, const QString& ca
     layout->addLayout(top, 1);
     layout->addWidget(line);
     layout->addWidget(buildButtonRow());
-    setMinimumSize(600, 420);
 }
 
 QWidget* WizardStep::buildButtonRow()
@@ -196,6 +197,29 @@ void WizardStep::OpenSubScreen(WizardStep& sub)
     const int32_t tempWizardScreen = state.screen;
     sub.exec();
     if (state.screen != tempWizardScreen) accept();
+}
+
+void WizardStep::showEvent(QShowEvent* event)
+{
+    if (!laidOut) {
+        laidOut = true;
+        putButtonsLastInTabOrder();
+        setFixedSize(kStepSize.expandedTo(minimumSizeHint()));
+    }
+    QDialog::showEvent(event);
+}
+
+// The buttons are made before the step's own controls; the keyboard should
+// reach them last, and the focus start on the step's first control.
+void WizardStep::putButtonsLastInTabOrder()
+{
+    QWidget* last = nullptr;
+    for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain())
+        if (w != cmdBack && w != cmdNext && w != cmdCancel && (w->focusPolicy() & Qt::TabFocus)) last = w;
+    if (!last) return;
+    setTabOrder(last, cmdBack);
+    setTabOrder(cmdBack, cmdNext);
+    setTabOrder(cmdNext, cmdCancel);
 }
 
 void WizardStep::keyPressEvent(QKeyEvent* event)

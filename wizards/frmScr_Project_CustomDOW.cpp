@@ -24,6 +24,7 @@ frmScr_Project_CustomDOW::frmScr_Project_CustomDOW(QWidget* parent)
     StepControls::MakeAddDefault(*cmdNext, *cmdAdd);
     connect(cmdAdd, &QPushButton::clicked, this, [this] { cmdAdd_Click(); });
     connect(cmdRemove, &QPushButton::clicked, this, [this] { cmdRemove_Click(); });
+    txtTitle->setFocus();
 }
 
 void frmScr_Project_CustomDOW::cmdAdd_Click()

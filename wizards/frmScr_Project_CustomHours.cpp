@@ -37,6 +37,7 @@ frmScr_Project_CustomHours::frmScr_Project_CustomHours(QWidget* parent)
     connect(cmdAdd, &QPushButton::clicked, this, [this] { cmdAdd_Click(); });
     connect(cmdRemove, &QPushButton::clicked, this, [this] { cmdRemove_Click(); });
     Form_Load();
+    txtTitle->setFocus();
 }
 
 void frmScr_Project_CustomHours::Form_Load()

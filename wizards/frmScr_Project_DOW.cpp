@@ -25,6 +25,7 @@ frmScr_Project_DOW::frmScr_Project_DOW(QWidget* parent)
     Body()->addWidget(cmdCustom, 0, Qt::AlignRight);
     connect(cmdCustom, &QPushButton::clicked, this, [this] { cmdCustom_Click(); });
     Form_Load();
+    lstDOW->setFocus();
 }
 
 void frmScr_Project_DOW::Form_Load()

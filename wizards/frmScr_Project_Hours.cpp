@@ -46,6 +46,7 @@ frmScr_Project_Hours::frmScr_Project_Hours(QWidget* parent)
     Body()->addWidget(cmdCustom, 0, Qt::AlignRight);
     connect(cmdCustom, &QPushButton::clicked, this, [this] { cmdCustom_Click(); });
     Form_Load();
+    lstHours->setFocus();
 }
 
 void frmScr_Project_Hours::Form_Load()
