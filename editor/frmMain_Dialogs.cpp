@@ -1,5 +1,7 @@
 // File, Open Timetable and Format, Timetable Format.
 #include "editor/frmMain.h"
+#include "editor/frmFormatTimeTable.h"
+#include "editor/frmTableOpen.h"
 
 void frmMain::mnuFileOpen_Click()
 {
@@ -8,8 +10,13 @@ void frmMain::mnuFileOpen_Click()
 
 void frmMain::mnuViewTimetable_Click()
 {
-    // The Open Timetable dialog (frmTableOpen) opens here once it exists.
+    frmTableOpen dialog(*this);
+    dialog.exec();
     Form_Resize();
 }
 
-void frmMain::mnuFormatFormat_Click() {}
+void frmMain::mnuFormatFormat_Click()
+{
+    frmFormatTimeTable dialog(*this);
+    dialog.exec();
+}

@@ -1,9 +1,8 @@
 #include "store/PointValues.h"
 
+#include "platform/core/AppError.h"
 #include "store/ModMain.h"
 #include "store/TimeText.h"
-
-#include <cassert>
 
 namespace ModMain {
 namespace {
@@ -86,7 +85,9 @@ PointValueMatrix::PointValueMatrix(int32_t times, int32_t days)
 
 size_t PointValueMatrix::index(int32_t t, int32_t d) const
 {
-    assert(t >= 1 && t <= times_ && d >= 1 && d <= days_);
+    if (t < 1 || t > times_ || d < 1 || d > days_)
+        throw AppError(9, QStringLiteral("ModMain"), QStringLiteral("Subscript out of range"))
+            .At(QStringLiteral("ModMain"), QStringLiteral("PointValueCell"));
     return size_t(t - 1) * size_t(days_) + size_t(d - 1);
 }
 

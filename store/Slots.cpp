@@ -13,7 +13,8 @@ namespace {
     throw AppError(1, QStringLiteral("ModMain"),
                    QStringLiteral("Error %1 can't find %2 %3")
                        .arg(QLatin1String(procedure), QLatin1String(title))
-                       .arg(id));
+                       .arg(id))
+        .At(QStringLiteral("ModMain"), QLatin1String(procedure));
 }
 
 // The timetable's own title that copies a project day or period.

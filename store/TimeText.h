@@ -16,7 +16,8 @@ QString Format(const QTime& t);
 QString FormatPeriodStart(const QTime& t);
 
 // Reads any time text a project or a user may hold: "8:00:00 AM",
-// "8:00:00 AM " (trailing blank), "8:00am", "8 AM", "13:30", "13:30:15".
+// "8:00:00 AM " (trailing blank), "8:00am", "8 AM", "13:30", "13:30:15",
+// "8.00 pm". Refuses the rest ("8:00 M", "12.5", "25:00", a bare number).
 std::optional<QTime> Parse(const QString& text);
 
 // Parse, or midnight when the text is not a time.

@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr int kBusyTimeoutMs = 5000;
+
 // Tables every project file holds; a file without them is not a project.
 const char* const kProjectTables[] = {
     "tutor", "subject", "room", "class", "timetable", "daytitle", "timetitle", "slot",
@@ -89,7 +91,8 @@ QVariant columnValue(sqlite3_stmt* stmt, int c)
 {
     throw AppError(425, QStringLiteral("clsSQLite ") + sql,
                    QStringLiteral("Error in SQL '") + sql + QStringLiteral("'. Error '") + message
-                       + QStringLiteral("'"));
+                       + QStringLiteral("'"))
+        .At(QStringLiteral("clsSQLite"), QStringLiteral("Execute"));
 }
 
 } // namespace
@@ -122,13 +125,15 @@ QString clsSQLite::GetLibraryEncoding() const
 bool clsSQLite::FileExist(const QString& sFileName)
 {
     const QFileInfo info(sFileName);
-    return !sFileName.isEmpty() && info.exists() && info.isFile() && !info.isHidden();
+    // A name starting with a dot is an ordinary file here, not a hidden one to refuse.
+    return !sFileName.isEmpty() && info.exists() && info.isFile();
 }
 
 bool clsSQLite::DBOpen(const QString& File_Name, int32_t /*Mode*/)
 {
     strErrMsg.clear();
     DB_Handle.reset();
+    DB_Filename.clear();
     if (!FileExist(File_Name)) return false;
 
     sqlite3* raw = nullptr;
@@ -139,7 +144,9 @@ bool clsSQLite::DBOpen(const QString& File_Name, int32_t /*Mode*/)
         DB_Handle.reset();
         return false;
     }
-    if (!isProject()) {
+    // Another process holding the file briefly makes a statement wait, not fail.
+    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+    if (!isProject() || !canWrite()) {
         if (strErrMsg.isEmpty()) strErrMsg = QStringLiteral("not a project file");
         DB_Handle.reset();
         return false;
@@ -148,9 +155,24 @@ bool clsSQLite::DBOpen(const QString& File_Name, int32_t /*Mode*/)
     return true;
 }
 
-// Checks, with the connection just opened, that the file is a writable
-// SQLite 3 project whose result columns are named as their select lists
-// write them.
+// With a project known: keeps it a single file (no write-ahead log) and
+// proves that a write can be made, journal included, so a file in a folder
+// that takes no journal is refused now rather than failing at its first
+// edit.
+bool clsSQLite::canWrite()
+{
+    sqlite3* db = DB_Handle.get();
+    const char* probe = "PRAGMA journal_mode=DELETE; BEGIN IMMEDIATE; "
+                        "CREATE TABLE periodix_write_probe(x); ROLLBACK;";
+    if (sqlite3_exec(db, probe, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    strErrMsg = errorText(db);
+    if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK;", nullptr, nullptr, nullptr);
+    return false;
+}
+
+// Checks, with the connection just opened and without writing to the file,
+// that it is a writable SQLite 3 project whose result columns are named as
+// their select lists write them.
 bool clsSQLite::isProject()
 {
     sqlite3* db = DB_Handle.get();
@@ -159,7 +181,7 @@ bool clsSQLite::isProject()
         return false;
     }
     const char* setup =
-        "PRAGMA short_column_names=OFF; PRAGMA full_column_names=OFF; PRAGMA journal_mode=DELETE;";
+        "PRAGMA short_column_names=OFF; PRAGMA full_column_names=OFF;";
     if (sqlite3_exec(db, setup, nullptr, nullptr, nullptr) != SQLITE_OK) {
         strErrMsg = errorText(db);
         return false;
@@ -198,6 +220,7 @@ void clsSQLite::DBClose()
 clsSQLiteRecordset clsSQLite::Execute(const QString& SQL, const QVariantList& params)
 {
     strErrMsg.clear();
+    ++statementCount_;
     clsSQLiteRecordset result;
     Statement stmt = prepareOne(SQL);
     if (!stmt) return result; // blanks or a comment only

@@ -41,6 +41,9 @@ public:
 
     int32_t GetInsertID() const;
 
+    // Statements run on this connection so far (for measuring).
+    int64_t StatementCount() const { return statementCount_; }
+
     // One write of several rows: begun on construction, rolled back on
     // destruction unless Commit() ran, so an early return or an exception
     // never leaves half of it in the file.
@@ -67,6 +70,7 @@ private:
     using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
     bool isProject();
+    bool canWrite();
     Statement prepareOne(const QString& SQL);
     void bindParameters(sqlite3_stmt* stmt, const QString& SQL, const QVariantList& params);
     void readRows(sqlite3_stmt* stmt, const QString& SQL, clsSQLiteRecordset::Table& table);
@@ -76,4 +80,5 @@ private:
     std::unique_ptr<sqlite3, Closer> DB_Handle;
     QString strErrMsg;
     QString DB_Filename;
+    int64_t statementCount_ = 0;
 };

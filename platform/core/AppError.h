@@ -19,7 +19,13 @@ public:
     const QString& Description() const noexcept { return description_; }
     const std::source_location& Where() const noexcept { return where_; }
 
-    // The module (file name without folder and extension) and procedure that raised it.
+    // Names the module and procedure in the system's own terms, for an error
+    // raised by a helper on behalf of a procedure (a failed statement is
+    // reported as clsSQLite.Execute, not as the helper that threw it).
+    AppError&& At(QString module, QString procedure) &&;
+
+    // The module (by default the file name without folder and extension) and
+    // the procedure as "Class.Name" or "Module.Name".
     QString Module() const;
     QString Procedure() const;
 
@@ -30,5 +36,7 @@ private:
     QString source_;
     QString description_;
     std::source_location where_;
+    QString module_;
+    QString procedure_;
     std::string what_;
 };

@@ -2,10 +2,15 @@
 #include "platform/core/AppError.h"
 #include "store/ModMain.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <chrono>
+#include <thread>
 
 using ModMain::SQLite;
 
@@ -228,4 +233,116 @@ TEST(Connection, OpenAndCloseAProject)
     // The project stays a single file: no write-ahead log beside it.
     SQLite().Execute(QStringLiteral("INSERT INTO Class (name) VALUES ('9C')"));
     EXPECT_FALSE(QFile::exists(p.Path() + QStringLiteral("-wal")));
+}
+
+namespace {
+
+// The journal mode a database file's header records: 2 for write-ahead log.
+int headerWriteVersion(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    return int(uchar(f.read(19).at(18)));
+}
+
+} // namespace
+
+TEST(Connection, RefusingAForeignFileChangesNothingInIt)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("foreign.prdx"));
+    {
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &raw), SQLITE_OK);
+        sqlite3_exec(raw, "PRAGMA journal_mode=WAL; CREATE TABLE notes(x); INSERT INTO notes VALUES (1);", nullptr,
+                     nullptr, nullptr);
+        sqlite3_close(raw);
+    }
+    ASSERT_EQ(headerWriteVersion(path), 2);
+    EXPECT_FALSE(SQLite().DBOpen(path, 0));
+    EXPECT_EQ(headerWriteVersion(path), 2);
+}
+
+TEST(Connection, AFailedOpenLeavesNoFileNamed)
+{
+    TestProject p;
+    ASSERT_EQ(SQLite().GetDBFilename(), p.Path());
+    EXPECT_FALSE(SQLite().DBOpen(p.Path() + QStringLiteral(".missing"), 0));
+    EXPECT_FALSE(SQLite().IsDBOpen());
+    EXPECT_EQ(SQLite().GetDBFilename(), QString());
+}
+
+TEST(Connection, ANameStartingWithADotOpens)
+{
+    TestProject p;
+    p.Close();
+    QTemporaryDir dir;
+    const QString dotted = dir.filePath(QStringLiteral(".school.prdx"));
+    ASSERT_TRUE(QFile::copy(p.Path(), dotted));
+    EXPECT_TRUE(SQLite().DBOpen(dotted, 0));
+    EXPECT_EQ(SQLite().GetDBFilename(), dotted);
+    SQLite().DBClose();
+}
+
+TEST(Connection, AProjectWhoseJournalCannotBeWrittenIsRefusedAtOpen)
+{
+    // A folder standing where the journal must go stops every write, as an
+    // unwritable folder does (and unlike permissions, it holds for root too).
+    TestProject p;
+    p.Close();
+    ASSERT_TRUE(QDir().mkdir(p.Path() + QStringLiteral("-journal")));
+    EXPECT_FALSE(SQLite().DBOpen(p.Path(), 0));
+    EXPECT_FALSE(SQLite().IsDBOpen());
+    ASSERT_TRUE(QDir().rmdir(p.Path() + QStringLiteral("-journal")));
+    EXPECT_TRUE(SQLite().DBOpen(p.Path(), 0));
+    SQLite().DBClose();
+}
+
+TEST(Connection, AStatementWaitsWhileAnotherProcessHoldsTheFile)
+{
+    TestProject p;
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(p.Path().toUtf8().constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr), SQLITE_OK);
+    std::thread holder([other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        sqlite3_exec(other, "COMMIT;", nullptr, nullptr, nullptr);
+    });
+    EXPECT_NO_THROW(SQLite().Execute(QStringLiteral("INSERT INTO Class (name) VALUES ('9C')")));
+    holder.join();
+    sqlite3_close(other);
+    EXPECT_EQ(SQLite().Execute(QStringLiteral("SELECT COUNT(*) AS n FROM Class WHERE name = '9C'")).Long(
+                  QStringLiteral("n")),
+              1);
+}
+
+TEST(Connection, AFailedStatementIsReportedAsExecute)
+{
+    TestProject p;
+    const AppError e = expectError([] { SQLite().Execute(QStringLiteral("SELEC 1")); });
+    EXPECT_EQ(e.Module(), QStringLiteral("clsSQLite"));
+    EXPECT_EQ(e.Procedure(), QStringLiteral("clsSQLite.Execute"));
+}
+
+TEST(Connection, ATransactionRollsBackUnlessCommitted)
+{
+    TestProject p;
+    const auto count = [] {
+        return SQLite().Execute(QStringLiteral("SELECT COUNT(*) AS n FROM Class")).Long(QStringLiteral("n"));
+    };
+    const int32_t before = count();
+    try {
+        clsSQLite::Transaction t(SQLite());
+        SQLite().Execute(QStringLiteral("INSERT INTO Class (name) VALUES ('9C')"));
+        SQLite().Execute(QStringLiteral("INSERT INTO NoSuchTable VALUES (1)"));
+        t.Commit();
+    } catch (const AppError&) {
+    }
+    EXPECT_EQ(count(), before);
+    {
+        clsSQLite::Transaction t(SQLite());
+        SQLite().Execute(QStringLiteral("INSERT INTO Class (name) VALUES ('9D')"));
+        t.Commit();
+    }
+    EXPECT_EQ(count(), before + 1);
 }

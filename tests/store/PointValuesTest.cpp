@@ -1,4 +1,5 @@
 #include "StoreTest.h"
+#include "platform/core/AppError.h"
 #include "store/PointValues.h"
 
 using namespace ModMain;
@@ -117,4 +118,13 @@ TEST(PointValueSearch, FindsTheFirstPositionFromOne)
     EXPECT_EQ(ArraySearch_Day(days, 5), 1);
     EXPECT_EQ(ArraySearch_Day({}, 5), -1);
     EXPECT_EQ(ArraySearch_Day(std::vector<DayEntry>(1), 0), -1); // element 0 is never searched
+}
+
+TEST(PointValueMatrixBounds, ACellOutsideTheMatrixRaisesTheProgramsError)
+{
+    PointValueMatrix pv(2, 3);
+    EXPECT_NO_THROW(pv(2, 3));
+    for (const auto& [t, d] : {std::pair{0, 1}, {3, 1}, {1, 0}, {1, 4}})
+        EXPECT_THROW(pv(t, d), AppError) << t << "," << d;
+    EXPECT_THROW(PointValueMatrix()(1, 1), AppError);
 }

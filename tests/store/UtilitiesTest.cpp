@@ -91,13 +91,14 @@ TEST(TimeTextTest, ReadsLeniently)
     const std::pair<const char*, QTime> good[] = {
         {"8:00:00 AM ", QTime(8, 0)}, {"8:00:00 AM", QTime(8, 0)}, {"8:00am", QTime(8, 0)},
         {"13:30", QTime(13, 30)},     {"1:30 PM", QTime(13, 30)},  {"12:00 AM", QTime(0, 0)},
-        {"12:15 pm", QTime(12, 15)},  {"8 AM", QTime(8, 0)},       {" 09:45:10 ", QTime(9, 45, 10)}};
+        {"12:15 pm", QTime(12, 15)},  {"8 AM", QTime(8, 0)},       {" 09:45:10 ", QTime(9, 45, 10)},
+        {"8.00 pm", QTime(20, 0)},    {"8:00 a.m.", QTime(8, 0)}};
     for (const auto& [text, time] : good) {
         const auto t = TimeText::Parse(QString::fromUtf8(text));
         ASSERT_TRUE(t.has_value()) << text;
         EXPECT_EQ(*t, time) << text;
     }
-    for (const char* bad : {"", "abc", "25:00", "13:00 PM", "8:61", "8"})
+    for (const char* bad : {"", "abc", "25:00", "13:00 PM", "8:61", "8", "8:00 M", "12.5", "8:5", "8:00 X"})
         EXPECT_FALSE(TimeText::Parse(QString::fromUtf8(bad)).has_value()) << bad;
     QLocale::setDefault(saved);
 }

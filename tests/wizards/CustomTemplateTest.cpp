@@ -19,6 +19,8 @@
 
 namespace {
 
+using namespace WizardActions;
+
 const QString kNoTitle = QStringLiteral("No title has have been entered. Please enter a title to continue.");
 
 class CustomTemplateTest : public ::testing::Test {

@@ -7,10 +7,13 @@
 #include "store/ProjectSetup.h"
 #include "support/Dialogs.h"
 
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QToolBar>
 
 namespace {
+
+using namespace WizardActions;
 
 const QString kFirstRunQuestion = QStringLiteral(
     "We've noticed that this is the first time you have launched Periodix. You may find it useful to follow the "
@@ -156,4 +159,29 @@ TEST_F(NewProjectWindowTest, CancelOnWelcomeKeepsTheOpenProjectShown)
     EXPECT_EQ(ModMain::SQLite().GetDBFilename(), old.Path());
     EXPECT_EQ(ModMain::TimetableID, timetables.front());
     EXPECT_FALSE(frmMain::Instance().ToolBar->isHidden());
+}
+
+TEST_F(NewProjectWindowTest, YesGoesOnToTheFirstClassTimetable)
+{
+    const QString path = dir.filePath(QStringLiteral("School.PRDX"));
+    TestDialogs::ScriptedFiles files({path});
+    TestDialogs::ScriptedBoxes boxes({MsgBox::vbYes});
+    WizardScript script;
+    WholeWizard(script);
+    script.Then("frmScr_CreateTT_Welcome", Next())
+        .Then("frmScr_CreateTT_Type", Next())
+        .Then("frmScr_CreateTT_Who",
+              [](QWidget* w) {
+                  w->findChild<QLineEdit*>(QStringLiteral("txtWho"))->setText(QStringLiteral("7A"));
+                  Next()(w);
+              })
+        .Then("frmScr_CreateTT_Complete", Next());
+    script.Run([] { frmMain::Instance().mnuFileNewProject_Click(); });
+
+    frmMain& w = frmMain::Instance();
+    EXPECT_NE(ModMain::TimetableID, 0);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Periodix - Class 7A"));
+    EXPECT_FALSE(w.ToolBar->isHidden());
+    EXPECT_TRUE(Action("mnuFileDelete")->isEnabled());
+    EXPECT_EQ(w.StatusPanel1(), path);
 }

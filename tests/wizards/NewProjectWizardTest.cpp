@@ -1,7 +1,7 @@
 // The New Project driver: its steps in order with Back, Cancel and the close
 // box, the file it makes, the rows it writes and what it asks of the main
 // window. The main window here only records the calls.
-#include "RecordingMain.h"
+#include "LoggingMain.h"
 #include "WizardScript.h"
 #include "fixture/School.h"
 #include "store/ModMain.h"
@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using namespace WizardActions;
 
 using Script = std::vector<std::pair<QString, WizardScript::Action>>;
 
@@ -97,7 +99,7 @@ protected:
     }
 
     QTemporaryDir dir;
-    RecordingMain main;
+    LoggingMain main;
     std::vector<FileDialogSeam::Request> requests;
     QStringList prompts;
 };

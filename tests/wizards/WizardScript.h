@@ -92,7 +92,9 @@ private:
     int polls_ = 0;
 };
 
-// Actions.
+// Actions, kept in a namespace so that no other test program file meets their names.
+namespace WizardActions {
+
 inline WizardScript::Action Click(const QString& button)
 {
     return [button](QWidget* w) {
@@ -134,3 +136,5 @@ inline void FillTemplate(QWidget* w, const QString& title, const QStringList& en
         Click(QStringLiteral("cmdAdd"))(w);
     }
 }
+
+} // namespace WizardActions

@@ -1,5 +1,5 @@
 #pragma once
-// A main window that only records what the wizards ask of it.
+// A main window that logs, in order, every call the wizards make on it.
 
 #include "host/MainWindow.h"
 #include "store/ModMain.h"
@@ -9,7 +9,7 @@
 
 #include <functional>
 
-class RecordingMain : public MainWindow {
+class LoggingMain : public MainWindow {
 public:
     void YesProject() override { calls << "YesProject"; }
     void NoProject() override { calls << "NoProject"; }

@@ -1,0 +1,142 @@
+#include "editor/frmTableOpen.h"
+
+#include "host/MainWindow.h"
+#include "platform/FlexGrid.h"
+#include "platform/MsgBox.h"
+#include "store/ModMain.h"
+#include "store/TimetableCatalog.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kNotCreated = QStringLiteral("Not Created");
+
+QPushButton* button(const QString& name, const QString& caption, QWidget* parent)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
+frmTableOpen::frmTableOpen(MainWindow& main) : QDialog(main.Window()), main(main)
+{
+    setObjectName(QStringLiteral("frmTableOpen"));
+    setWindowTitle(QStringLiteral("Open Timetable"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    lblSelect = new QLabel(QStringLiteral("Select the timetable to open:"), this);
+    lblSelect->setObjectName(QStringLiteral("lblSelect"));
+    buildGrid();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblSelect);
+    layout->addWidget(g, 1);
+    layout->addWidget(buildButtonRow());
+    resize(520, 420);
+    RefreshList();
+}
+
+void frmTableOpen::buildGrid()
+{
+    g = new FlexGrid(this);
+    g->setObjectName(QStringLiteral("g"));
+    g->SetCols(3);
+    g->SetFixedRows(1);
+    g->SetFixedCols(0);
+    g->SetAllowUserResizing(FlexGrid::ResizeColumns);
+    g->SetSortOnTitleClick(true);
+    g->SetColWidth(0, 3600);
+    g->SetColWidth(1, 1500);
+    g->SetColWidth(2, 1800);
+    lblSelect->setBuddy(g);
+    connect(g, &FlexGrid::DblClick, this, [this] { cmdOk_Click(); });
+}
+
+QWidget* frmTableOpen::buildButtonRow()
+{
+    auto* row = new QWidget(this);
+    Command1 = button(QStringLiteral("Command1"), QStringLiteral("Command1"), row);
+    cmdOk = button(QStringLiteral("cmdOk"), QStringLiteral("Open"), row);
+    cmdCancel = button(QStringLiteral("cmdCancel"), QStringLiteral("Cancel"), row);
+    cmdOk->setDefault(true);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(Command1);
+    layout->addStretch(1);
+    layout->addWidget(cmdOk);
+    layout->addWidget(cmdCancel);
+    connect(Command1, &QPushButton::clicked, this, [this] { RefreshList(); });
+    connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });
+    return row;
+}
+
+void frmTableOpen::RefreshList()
+{
+    g->Clear();
+    g->SetRows(1);
+    g->SetTextMatrix(0, 0, QStringLiteral("Timetable"));
+    g->SetTextMatrix(0, 1, QStringLiteral("Type"));
+    g->SetTextMatrix(0, 2, QStringLiteral("Status"));
+    int selectRow = -1;
+    for (const ModMain::CatalogEntry& e : ModMain::TimetableCatalog()) {
+        addRow(e.name, e.type, e.created ? QStringLiteral("Created") : kNotCreated, e.id);
+        if (e.created && e.id == ModMain::TimetableID) selectRow = g->Rows() - 1;
+    }
+    selectStartRow(selectRow);
+    const bool any = g->Rows() > 1;
+    g->setEnabled(any);
+    cmdOk->setEnabled(any);
+}
+
+void frmTableOpen::addRow(const QString& name, const QString& type, const QString& status, int32_t id)
+{
+    const int r = g->Rows();
+    g->SetRows(r + 1);
+    g->SetRow(r);
+    g->SetCol(0);
+    g->SetTextMatrix(r, 0, name);
+    g->SetCellAlignment(1); // names read from the left, whatever their length
+    g->SetTextMatrix(r, 1, type);
+    g->SetTextMatrix(r, 2, status);
+    g->SetRowData(r, id);
+}
+
+void frmTableOpen::selectStartRow(int selectRow)
+{
+    if (selectRow > 0)
+        g->SetRow(selectRow);
+    else
+        g->SetRow(g->Rows() > 1 ? 1 : -1);
+    if (g->Row() < 1) return;
+    g->SetCol(0);
+    g->SetColSel(1);
+    g->ShowCell(g->Row(), 0);
+}
+
+void frmTableOpen::cmdOk_Click()
+{
+    const int r = g->Row();
+    accept();
+    if (r < 1) return;
+    if (g->TextMatrix(r, 2) == kNotCreated)
+        offerToCreate(r);
+    else
+        main.LoadTimetable(g->RowData(r).toInt());
+}
+
+void frmTableOpen::offerToCreate(int r)
+{
+    if (MsgBox::Show(QStringLiteral("Create timetable for ") + g->TextMatrix(r, 0) + QStringLiteral("?"),
+                     MsgBox::vbQuestion | MsgBox::vbYesNo)
+        != MsgBox::vbYes)
+        return;
+    ModMain::WizardWhoID = g->RowData(r).toInt();
+    ModMain::WizardType = g->TextMatrix(r, 1);
+    main.DoNewTimeTableWizard();
+}

@@ -1,0 +1,159 @@
+#include "store/AutoFillData.h"
+
+#include "store/ModMain.h"
+#include "store/TimetableText.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace AutoFillData {
+namespace {
+
+using ModMain::EntityKind;
+using ModMain::SQLite;
+
+QString tableOf(EntityKind kind)
+{
+    return QLatin1String(ModMain::TablesOf(kind).table);
+}
+
+QString columnOf(EntityKind kind)
+{
+    return QLatin1String(ModMain::TablesOf(kind).column);
+}
+
+int32_t countOf(const QString& sql, const QVariantList& values)
+{
+    const auto rs = SQLite().Execute(sql, values);
+    return rs.Eof() ? 0 : rs.Long(QStringLiteral("tot"));
+}
+
+// "FROM TutorSlot, Slot, Timetable WHERE ...": the kind's rows in one timetable.
+QString timetableRows(EntityKind kind)
+{
+    return QStringLiteral("FROM %1, Slot, Timetable WHERE %1.SlotID = Slot.ID AND Slot.TimetableID = Timetable.ID")
+        .arg(tableOf(kind));
+}
+
+// The kind's rows on slots whose day and period titles exist, with the
+// project day and period of each.
+QString placedRows(EntityKind kind)
+{
+    return QStringLiteral("FROM Slot, %1, DayTitle, TimeTitle WHERE Slot.DayTitleID = DayTitle.ID "
+                          "AND Slot.TimeTitleID = TimeTitle.ID AND Slot.ID = %1.SlotID")
+        .arg(tableOf(kind));
+}
+
+QVariantList asValues(const std::vector<int32_t>& ids)
+{
+    QVariantList values;
+    values.reserve(qsizetype(ids.size()));
+    for (const int32_t id : ids) values.push_back(id);
+    return values;
+}
+
+QString placeholders(size_t count)
+{
+    return QStringList(qsizetype(count), QStringLiteral("?")).join(QLatin1Char(','));
+}
+
+} // namespace
+
+std::optional<FillMethod> ReadFillMethod(int32_t MethodID)
+{
+    auto rs = SQLite().Execute(
+        QStringLiteral("SELECT tutorset, roomset, subjectset, classset FROM method WHERE id = ?"), {MethodID});
+    if (rs.Eof()) return std::nullopt;
+    return FillMethod{rs.Long(QStringLiteral("tutorset")), rs.Long(QStringLiteral("roomset")),
+                      rs.Long(QStringLiteral("subjectset")), rs.Long(QStringLiteral("classset"))};
+}
+
+int32_t FreePeriods(int32_t TimetableID)
+{
+    return ModMain::GetTotalSlotsForTimetable(TimetableID) - ModMain::GetTotalAllocatedSlotsForTimetable(TimetableID);
+}
+
+int32_t CountTimetableAssignments(EntityKind kind, int32_t TimetableID)
+{
+    return countOf(QStringLiteral("SELECT COUNT(*) AS tot ") + timetableRows(kind)
+                       + QStringLiteral(" AND TimetableID = ?"),
+                   {TimetableID});
+}
+
+int32_t CountEntityAssignments(EntityKind kind, int32_t EntityID, int32_t TimetableID)
+{
+    return countOf(QStringLiteral("SELECT COUNT(*) AS tot ") + timetableRows(kind)
+                       + QStringLiteral(" AND %1.%2 = ? AND TimetableID = ?").arg(tableOf(kind), columnOf(kind)),
+                   {EntityID, TimetableID});
+}
+
+int32_t CountBusyElsewhere(EntityKind kind, int32_t EntityID, int32_t ProjectTimeTitleID, int32_t ProjectDayTitleID,
+                           int32_t SlotID)
+{
+    return countOf(QStringLiteral("SELECT COUNT(*) AS tot ") + placedRows(kind)
+                       + QStringLiteral(" AND TimeTitle.ProjectTimeTitleID = ? AND DayTitle.ProjectDayTitleID = ? "
+                                        "AND Slot.ID <> ? AND %1.%2 = ?")
+                             .arg(tableOf(kind), columnOf(kind)),
+                   {ProjectTimeTitleID, ProjectDayTitleID, SlotID, EntityID});
+}
+
+AssignmentCounts AssignmentCounts::Read(EntityKind kind, int32_t TimetableID, const std::vector<int32_t>& candidates)
+{
+    AssignmentCounts counts;
+    counts.total_ = CountTimetableAssignments(kind, TimetableID);
+    const QString entity = tableOf(kind) + QLatin1Char('.') + columnOf(kind);
+    auto own = SQLite().Execute(QStringLiteral("SELECT %1 AS id, COUNT(*) AS tot ").arg(entity) + timetableRows(kind)
+                                    + QStringLiteral(" AND TimetableID = ? GROUP BY %1").arg(entity),
+                                {TimetableID});
+    for (; !own.Eof(); own.MoveNext()) counts.own_[own.Long(QStringLiteral("id"))] = own.Long(QStringLiteral("tot"));
+    if (candidates.empty()) return counts;
+
+    auto placed = SQLite().Execute(
+        QStringLiteral("SELECT %1 AS id, TimeTitle.ProjectTimeTitleID AS pt, DayTitle.ProjectDayTitleID AS pd, "
+                       "Slot.ID AS slot ")
+                .arg(entity)
+            + placedRows(kind) + QStringLiteral(" AND %1 IN (%2)").arg(entity, placeholders(candidates.size())),
+        asValues(candidates));
+    for (; !placed.Eof(); placed.MoveNext())
+        counts.slots_[{placed.Long(QStringLiteral("id")), placed.Long(QStringLiteral("pt")),
+                       placed.Long(QStringLiteral("pd"))}]
+            .push_back(placed.Long(QStringLiteral("slot")));
+    return counts;
+}
+
+int32_t AssignmentCounts::Own(int32_t EntityID) const
+{
+    const auto it = own_.find(EntityID);
+    return it == own_.end() ? 0 : it->second;
+}
+
+const std::vector<int32_t>* AssignmentCounts::slotsAt(int32_t EntityID, int32_t ProjectTimeTitleID,
+                                                      int32_t ProjectDayTitleID) const
+{
+    const auto it = slots_.find({EntityID, ProjectTimeTitleID, ProjectDayTitleID});
+    return it == slots_.end() ? nullptr : &it->second;
+}
+
+bool AssignmentCounts::BusyElsewhere(int32_t EntityID, int32_t ProjectTimeTitleID, int32_t ProjectDayTitleID,
+                                     int32_t SlotID) const
+{
+    const auto* held = slotsAt(EntityID, ProjectTimeTitleID, ProjectDayTitleID);
+    return held && std::any_of(held->begin(), held->end(), [SlotID](int32_t s) { return s != SlotID; });
+}
+
+bool AssignmentCounts::Holds(int32_t EntityID, int32_t ProjectTimeTitleID, int32_t ProjectDayTitleID,
+                             int32_t SlotID) const
+{
+    const auto* held = slotsAt(EntityID, ProjectTimeTitleID, ProjectDayTitleID);
+    return held && std::find(held->begin(), held->end(), SlotID) != held->end();
+}
+
+void AssignmentCounts::Add(int32_t EntityID, int32_t ProjectTimeTitleID, int32_t ProjectDayTitleID, int32_t SlotID)
+{
+    ++total_;
+    ++own_[EntityID];
+    slots_[{EntityID, ProjectTimeTitleID, ProjectDayTitleID}].push_back(SlotID);
+}
+
+} // namespace AutoFillData

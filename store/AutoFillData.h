@@ -1,0 +1,68 @@
+#pragma once
+
+#include "store/EntityKind.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <tuple>
+#include <vector>
+
+// What an Auto Fill asks of the project: the fill method's settings and the
+// counts that score a candidate tutor or room at a cell. The counts come in
+// two forms that answer alike: read once per fill and kept up to date as the
+// fill adds rows, or asked afresh with a statement at every question.
+namespace AutoFillData {
+
+struct FillMethod {
+    int32_t TutorSet = 0;
+    int32_t RoomSet = 0;
+    int32_t SubjectSet = 0;
+    int32_t ClassSet = 0;
+};
+
+// The method's settings; none when there is no such method.
+std::optional<FillMethod> ReadFillMethod(int32_t MethodID);
+
+// Free periods of a timetable: its cells less its subject assignments
+// (a cell with two subjects counts twice). 0 when there is no such timetable.
+int32_t FreePeriods(int32_t TimetableID);
+
+// Tutor or room assignments (kind Tutor or Room) that the scoring counts.
+// Asked with one statement each:
+// - rows of the kind in the timetable, of any entity;
+int32_t CountTimetableAssignments(ModMain::EntityKind kind, int32_t TimetableID);
+// - rows of one entity in the timetable;
+int32_t CountEntityAssignments(ModMain::EntityKind kind, int32_t EntityID, int32_t TimetableID);
+// - rows of the entity at the project day and period, in any timetable, on
+//   a slot other than SlotID.
+int32_t CountBusyElsewhere(ModMain::EntityKind kind, int32_t EntityID, int32_t ProjectTimeTitleID,
+                           int32_t ProjectDayTitleID, int32_t SlotID);
+
+// The same three answers for a fixed list of candidates, read with three
+// statements and then kept in memory. Add() records a row the fill has just
+// written, so the answers stay those the statements would give.
+class AssignmentCounts {
+public:
+    static AssignmentCounts Read(ModMain::EntityKind kind, int32_t TimetableID,
+                                 const std::vector<int32_t>& candidates);
+
+    int32_t Total() const { return total_; }
+    int32_t Own(int32_t EntityID) const;
+    bool BusyElsewhere(int32_t EntityID, int32_t ProjectTimeTitleID, int32_t ProjectDayTitleID,
+                       int32_t SlotID) const;
+    // Whether the slot, at that project day and period, already holds the entity.
+    bool Holds(int32_t EntityID, int32_t ProjectTimeTitleID, int32_t ProjectDayTitleID, int32_t SlotID) const;
+    void Add(int32_t EntityID, int32_t ProjectTimeTitleID, int32_t ProjectDayTitleID, int32_t SlotID);
+
+private:
+    using Place = std::tuple<int32_t, int32_t, int32_t>; // entity, project period, project day
+    const std::vector<int32_t>* slotsAt(int32_t EntityID, int32_t ProjectTimeTitleID,
+                                        int32_t ProjectDayTitleID) const;
+
+    int32_t total_ = 0;
+    std::map<int32_t, int32_t> own_;
+    std::map<Place, std::vector<int32_t>> slots_; // the slots holding the entity there
+};
+
+} // namespace AutoFillData

@@ -1,0 +1,200 @@
+#include "AutoFillTest.h"
+#include "autofill/Spacing.h"
+#include "platform/core/AppError.h"
+#include "store/Common.h"
+
+#include <set>
+
+using namespace AutoFill;
+
+// A class timetable of 5 days by 6 periods, with three tutors, two rooms and
+// two subjects, filled in the form the test is run with.
+class EngineTest : public AutoFillTest, public ::testing::WithParamInterface<Form> {
+protected:
+    void SetUp() override
+    {
+        school.AddWeek(5, 6);
+        timetable = school.AddClassTimetable(school.AddClass(QStringLiteral("7B")));
+        other = school.AddClassTimetable(school.AddClass(QStringLiteral("7C")));
+        maths = school.AddSubject(QStringLiteral("Maths"));
+        english = school.AddSubject(QStringLiteral("English"));
+        for (const char* name : {"Adams", "Brown", "Clark"}) tutors.push_back(school.AddTutor(QLatin1String(name)));
+        for (const char* name : {"R1", "R2"}) rooms.push_back(school.AddRoom(QLatin1String(name)));
+        method = AddMethod(5, 5, 5);
+    }
+
+    void Fill(std::vector<SubjectRequest> subjects, uint32_t seed = 1)
+    {
+        Fill(Ask(timetable, std::move(subjects), tutors, rooms, method), seed);
+    }
+    void Fill(const Request& request, uint32_t seed = 1)
+    {
+        RandomSource random(seed);
+        Hooks hooks;
+        hooks.progress = [this](int32_t value, int32_t maximum) { progress.emplace_back(value, maximum); };
+        DoAutoFill(request, random, hooks, GetParam());
+    }
+
+    // The subject of each cell day by day (0 when it has none).
+    std::vector<int32_t> SubjectsByCell() const
+    {
+        std::vector<int32_t> subjects;
+        for (const CellAssignment& c : Cells(timetable)) subjects.push_back(c.subjects.empty() ? 0 : c.subjects[0]);
+        return subjects;
+    }
+
+    int32_t timetable = 0, other = 0, maths = 0, english = 0, method = 0;
+    std::vector<int32_t> tutors, rooms;
+    std::vector<std::pair<int32_t, int32_t>> progress;
+};
+
+TEST_P(EngineTest, SeededFillPlacesEachPeriodOnceInWalkOrderOfTheSpacedSequence)
+{
+    Fill({{maths, 4}, {english, 3}}, 42);
+
+    // The sequence the same generator gives, spaced as the fill spaces it.
+    RandomSource random(42);
+    auto sequence = BuildSequence({{maths, 4}, {english, 3}}, 30);
+    Common::RandomizeArray(sequence, random, 1);
+    for (int pass = 0; pass < 10; ++pass) SpacingPassByScan(sequence, 5);
+    EXPECT_EQ(SubjectsByCell(), std::vector<int32_t>(sequence.begin() + 1, sequence.end()));
+
+    EXPECT_EQ(Assignments("SubjectSlot", timetable), 7);
+    EXPECT_EQ(Slots(timetable), 7) << "no slot for a cell left empty";
+    for (const CellAssignment& c : Cells(timetable))
+        if (!c.subjects.empty()) {
+            EXPECT_EQ(c.tutors.size(), 1u);
+            EXPECT_EQ(c.rooms.size(), 1u);
+        }
+    EXPECT_EQ(Assignments("ClassSlot", timetable), 0);
+
+    std::vector<std::pair<int32_t, int32_t>> expected;
+    for (int32_t v = 0; v <= 11; ++v) expected.emplace_back(v, 11);
+    EXPECT_EQ(progress, expected);
+}
+
+TEST_P(EngineTest, FillsFreeCellsOnTheirSlotsAndSkipsCellsWithASubject)
+{
+    const int32_t taken = school.Assign(timetable, 1, 1, {.subjects = {english}});
+    const int32_t tutorOnly = school.Assign(timetable, 1, 2, {.tutors = {tutors[2]}});
+    const int32_t lunch = school.AddSlot(timetable, 1, 3, 3);
+    Fill({{maths, 29}});
+
+    EXPECT_EQ(SchoolBuilder::Contents(taken), (CellAssignment{.subjects = {english}}));
+    const CellAssignment kept = SchoolBuilder::Contents(tutorOnly);
+    EXPECT_EQ(kept.subjects, std::vector<int32_t>{maths});
+    EXPECT_EQ(kept.tutors.size(), 2u);
+    EXPECT_EQ(std::count(kept.tutors.begin(), kept.tutors.end(), tutors[2]), 1) << "what the slot held stays";
+    EXPECT_EQ(SchoolBuilder::Contents(lunch).subjects, std::vector<int32_t>{maths});
+    EXPECT_EQ(Count(QStringLiteral("SELECT SpecialID AS n FROM Slot WHERE ID = ?"), {lunch}), 3);
+    EXPECT_EQ(Slots(timetable), 30) << "one slot per cell";
+    EXPECT_EQ(Assignments("SubjectSlot", timetable), 30);
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) AS n FROM Slot WHERE TimetableID = ? AND SpecialID = 1"),
+                    {timetable}),
+              29);
+}
+
+TEST_P(EngineTest, ACellWithTwoSubjectsLeavesTheLastFreeCellEmpty)
+{
+    school.Assign(timetable, 2, 2, {.subjects = {maths, english}});
+    Fill({{maths, 28}});
+    const auto subjects = SubjectsByCell();
+    EXPECT_EQ(subjects.back(), 0);
+    EXPECT_EQ(std::count(subjects.begin(), subjects.end(), 0), 1);
+    EXPECT_EQ(Assignments("SubjectSlot", timetable), 30);
+}
+
+TEST_P(EngineTest, WithoutCandidatesOfAKindCellsGetSubjectsWithoutThem)
+{
+    struct Case {
+        bool withTutors, withRooms;
+    } cases[] = {{false, true}, {true, false}, {false, false}};
+    for (const Case& c : cases) {
+        ModMain::SQLite().Execute(QStringLiteral("DELETE FROM Slot"));
+        ModMain::SQLite().Execute(QStringLiteral("DELETE FROM SubjectSlot"));
+        ModMain::SQLite().Execute(QStringLiteral("DELETE FROM TutorSlot"));
+        ModMain::SQLite().Execute(QStringLiteral("DELETE FROM RoomSlot"));
+        Fill(Ask(timetable, {{maths, 5}}, c.withTutors ? tutors : std::vector<int32_t>{},
+                 c.withRooms ? rooms : std::vector<int32_t>{}, method));
+        EXPECT_EQ(Assignments("SubjectSlot", timetable), 5);
+        EXPECT_EQ(Assignments("TutorSlot", timetable), c.withTutors ? 5 : 0);
+        EXPECT_EQ(Assignments("RoomSlot", timetable), c.withRooms ? 5 : 0);
+    }
+}
+
+TEST_P(EngineTest, ATutorBusyElsewhereIsNeverPlacedAtThatTime)
+{
+    for (int p = 1; p <= 6; ++p) school.Assign(other, 1, p, {.tutors = {tutors[0]}});
+    for (int p = 1; p <= 3; ++p) school.Assign(other, 2, p, {.tutors = {tutors[0], tutors[1]}, .rooms = {rooms[0]}});
+    Fill(Ask(timetable, {{maths, 30}}, {tutors[0], tutors[1]}, {rooms[0]}, method));
+
+    const auto cells = Cells(timetable);
+    for (int p = 0; p < 6; ++p) EXPECT_EQ(cells[size_t(p)].tutors, std::vector<int32_t>{tutors[1]}) << p;
+    for (int p = 6; p < 9; ++p) {
+        EXPECT_TRUE(cells[size_t(p)].tutors.empty()) << "every candidate busy";
+        EXPECT_TRUE(cells[size_t(p)].rooms.empty());
+        EXPECT_EQ(cells[size_t(p)].subjects, std::vector<int32_t>{maths});
+    }
+    EXPECT_EQ(Assignments("TutorSlot", timetable), 27);
+}
+
+TEST_P(EngineTest, OfEqualCandidatesTheFirstListedIsChosen)
+{
+    Fill(Ask(timetable, {{maths, 1}}, {tutors[2], tutors[0]}, {rooms[1], rooms[0]}, method));
+    const auto cells = Cells(timetable);
+    const CellAssignment first = *std::find_if(cells.begin(), cells.end(), [](auto& c) { return !c.subjects.empty(); });
+    EXPECT_EQ(first.tutors, std::vector<int32_t>{tutors[2]});
+    EXPECT_EQ(first.rooms, std::vector<int32_t>{rooms[1]});
+}
+
+TEST_P(EngineTest, WithoutTheFillMethodNothingChanges)
+{
+    school.Assign(timetable, 1, 1, {.tutors = {tutors[0]}});
+    const QStringList before = Rows(timetable);
+    Fill(Ask(timetable, {{maths, 10}}, tutors, rooms, 9999));
+    EXPECT_EQ(Rows(timetable), before);
+    EXPECT_TRUE(progress.empty());
+}
+
+TEST_P(EngineTest, ARowAlreadyOnTheSlotIsNotAddedAgain)
+{
+    const int32_t slot = school.Assign(timetable, 1, 1, {.tutors = {tutors[0]}, .rooms = {rooms[0]}});
+    Fill(Ask(timetable, {{maths, 30}}, {tutors[0]}, {rooms[0]}, method));
+    EXPECT_EQ(SchoolBuilder::Contents(slot),
+              (CellAssignment{.tutors = {tutors[0]}, .subjects = {maths}, .rooms = {rooms[0]}}));
+    EXPECT_EQ(Assignments("TutorSlot", timetable), 30);
+    EXPECT_EQ(Assignments("RoomSlot", timetable), 30);
+}
+
+TEST_P(EngineTest, WithNoFreeCellNothingIsWrittenWhateverIsAsked)
+{
+    for (int d = 1; d <= 5; ++d)
+        for (int p = 1; p <= 6; ++p) school.Assign(timetable, d, p, {.subjects = {english}});
+    const QStringList before = Rows(timetable);
+    Fill({{maths, 10}});
+    EXPECT_EQ(Rows(timetable), before);
+}
+
+TEST_P(EngineTest, PeriodsAskedBeyondTheFreeCellsAreLeftOut)
+{
+    Fill({{maths, 20}, {english, 30}});
+    const auto subjects = SubjectsByCell();
+    EXPECT_EQ(std::count(subjects.begin(), subjects.end(), maths), 20);
+    EXPECT_EQ(std::count(subjects.begin(), subjects.end(), english), 10);
+}
+
+TEST_P(EngineTest, AFillThatFailsPartWayLeavesNothing)
+{
+    school.Assign(timetable, 1, 1, {.tutors = {tutors[0]}});
+    const QStringList before = Rows(timetable);
+    ModMain::SQLite().Execute(QStringLiteral("CREATE TRIGGER full BEFORE INSERT ON SubjectSlot "
+                                             "WHEN (SELECT COUNT(*) FROM SubjectSlot) >= 5 "
+                                             "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+    EXPECT_THROW(Fill({{maths, 10}}), AppError);
+    EXPECT_EQ(Rows(timetable), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothForms, EngineTest, ::testing::Values(Form::Cached, Form::StatementByStatement),
+                         [](const auto& info) {
+                             return std::string(info.param == Form::Cached ? "Cached" : "Statements");
+                         });

@@ -1,0 +1,36 @@
+// A fill run from its progress window over the real main window.
+#include "editor/DisplayFixture.h"
+
+#include "AutoFillTest.h"
+#include "autofill/frmAutoFill_Progress.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+class MainWindowFill : public DisplayTest {};
+
+TEST_F(MainWindowFill, TheFilledTimetableReplacesTheOneShown)
+{
+    const int32_t filled = school.AddClassTimetable(school.AddClass(QStringLiteral("7B")));
+    const int32_t shown = school.AddClassTimetable(school.AddClass(QStringLiteral("7C")));
+    window().LoadTimetable(shown);
+
+    SetRequestGlobals({filled,
+                       {{school.AddSubject(QStringLiteral("Maths")), 6}},
+                       {school.AddTutor(QStringLiteral("Adams"))},
+                       {school.AddRoom(QStringLiteral("R1"))},
+                       1});
+
+    frmAutoFill_Progress progress(window());
+    WhenModal(QStringLiteral("frmAutoFill_Progress"), [&progress](QWidget*) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return progress.Label2->text() == QStringLiteral("Finished."); }));
+        progress.cmdCancel->click();
+    });
+    progress.exec();
+
+    EXPECT_EQ(ModMain::TimetableID, filled);
+    FlexGrid& g = grid();
+    for (int r = 1; r < g.Rows(); ++r)
+        for (int c = 1; c < g.Cols(); ++c)
+            EXPECT_EQ(g.TextMatrix(r, c), QStringLiteral("Adams\nMaths\nR1")) << r << "," << c;
+}

@@ -1,0 +1,156 @@
+#include "AutoFillTest.h"
+#include "autofill/FillAnimation.h"
+#include "autofill/frmAutoFill_Progress.h"
+#include "host/MainWindow.h"
+#include "platform/Shell.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+// Records what the progress window asks of the main window.
+class RecordingMain : public MainWindow {
+public:
+    void YesProject() override {}
+    void NoProject() override {}
+    void NoTimetable() override {}
+    void LoadTimetable(int32_t TTID) override { loaded.push_back(TTID); }
+    void SaveTimetable() override {}
+    void RefreshToolbarTimetables() override {}
+    void SetProjectPath(const QString&) override {}
+    void RefreshResources() override {}
+    void DoNewTimeTableWizard() override {}
+    void mnuToolsAutoFill_Click() override {}
+    QWidget* Window() override { return &window; }
+
+    QWidget window;
+    std::vector<int32_t> loaded;
+};
+
+// Runs `act` once `ready` holds, checking from the event loop every few ms.
+void When(std::function<bool()> ready, std::function<void()> act, int triesLeft = 2000)
+{
+    QTimer::singleShot(2, qApp, [ready = std::move(ready), act = std::move(act), triesLeft]() mutable {
+        if (ready())
+            act();
+        else if (triesLeft > 0)
+            When(std::move(ready), std::move(act), triesLeft - 1);
+        else
+            ADD_FAILURE() << "the awaited state never came";
+    });
+}
+
+} // namespace
+
+// A 5 x 6 class timetable and a request of 4 + 3 periods in the AutoFill_ globals.
+class ProgressTest : public AutoFillTest {
+protected:
+    void SetUp() override
+    {
+        Shell::SetIntervalScale(0.01);
+        school.AddWeek(5, 6);
+        timetable = school.AddClassTimetable(school.AddClass(QStringLiteral("7B")));
+        SetRequestGlobals(Ask(timetable,
+                              {{school.AddSubject(QStringLiteral("Maths")), 4},
+                               {school.AddSubject(QStringLiteral("Art")), 3}},
+                              {school.AddTutor(QStringLiteral("Adams"))}, {school.AddRoom(QStringLiteral("R1"))}, 1));
+    }
+    void TearDown() override
+    {
+        Shell::SetIntervalScale(1.0);
+        frmAutoFill_Progress::SetYieldInterval(20);
+    }
+
+    static bool Finished(const frmAutoFill_Progress& w) { return w.Label2->text() == QStringLiteral("Finished."); }
+
+    RecordingMain main;
+    int32_t timetable = 0;
+};
+
+TEST_F(ProgressTest, OpensProcessingWithTheAnimationPlayingAndAHalfSecondStart)
+{
+    Shell::SetIntervalScale(1.0);
+    frmAutoFill_Progress w(main);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Auto Fill Progress"));
+    EXPECT_EQ(w.parentWidget(), &main.window);
+    EXPECT_EQ(w.Label2->text(), QStringLiteral("Processing:"));
+    EXPECT_EQ(w.cmdCancel->text(), QStringLiteral("Cancel"));
+    EXPECT_EQ(w.ProgressBar1->maximum(), 11);
+    EXPECT_EQ(w.ProgressBar1->value(), 0);
+    EXPECT_TRUE(w.Animation1->Playing());
+    EXPECT_TRUE(w.tmrStart->isSingleShot());
+    EXPECT_EQ(w.tmrStart->interval(), 500);
+    EXPECT_TRUE(w.tmrStart->isActive());
+}
+
+TEST_F(ProgressTest, FillsThenShowsTheTimetableAndWaitsForDone)
+{
+    frmAutoFill_Progress w(main);
+    When([&] { return Finished(w); },
+         [&] {
+             EXPECT_EQ(w.cmdCancel->text(), QStringLiteral("Done"));
+             EXPECT_TRUE(w.Animation1->isHidden());
+             EXPECT_FALSE(w.Animation1->Playing());
+             EXPECT_EQ(w.ProgressBar1->value(), 11);
+             EXPECT_EQ(main.loaded, std::vector<int32_t>{timetable});
+             EXPECT_TRUE(w.isVisible()) << "stays open until the user closes it";
+             w.cmdCancel->click();
+         });
+    w.exec();
+    EXPECT_EQ(Assignments("SubjectSlot", timetable), 7);
+    EXPECT_EQ(main.loaded, std::vector<int32_t>{timetable});
+}
+
+TEST_F(ProgressTest, CancelBeforeTheStartFillsNothing)
+{
+    Shell::SetIntervalScale(1.0);
+    frmAutoFill_Progress w(main);
+    QTimer::singleShot(0, w.cmdCancel, &QPushButton::click);
+    w.exec();
+    QTest::qWait(600); // past the start time: the timer went with the window
+    EXPECT_EQ(Slots(timetable), 0);
+    EXPECT_TRUE(main.loaded.empty());
+}
+
+TEST_F(ProgressTest, CancelDuringTheFillClosesAtOnceAndTheFillRunsToItsEnd)
+{
+    frmAutoFill_Progress::SetYieldInterval(0);
+    frmAutoFill_Progress w(main);
+    int valueAtCancel = -1;
+    QObject::connect(w.ProgressBar1, &QProgressBar::valueChanged, &w, [&](int value) {
+        if (value != 3) return;
+        QTimer::singleShot(0, &w, [&] {
+            valueAtCancel = w.ProgressBar1->value();
+            w.cmdCancel->click();
+            EXPECT_FALSE(w.isVisible());
+        });
+    });
+    w.exec();
+    ASSERT_EQ(valueAtCancel, 3) << "the window answered during the fill";
+    EXPECT_EQ(w.ProgressBar1->value(), 3) << "no progress shown after closing";
+    EXPECT_EQ(w.Label2->text(), QStringLiteral("Processing:"));
+    EXPECT_EQ(w.cmdCancel->text(), QStringLiteral("Cancel"));
+    EXPECT_EQ(Assignments("SubjectSlot", timetable), 7);
+    EXPECT_EQ(main.loaded, std::vector<int32_t>{timetable});
+}
+
+TEST_F(ProgressTest, WithoutTheFillMethodItStillFinishesAndReloads)
+{
+    ModMain::AutoFill_MethodID = 9999;
+    frmAutoFill_Progress w(main);
+    When([&] { return Finished(w); },
+         [&] {
+             EXPECT_EQ(w.cmdCancel->text(), QStringLiteral("Done"));
+             w.cmdCancel->click();
+         });
+    w.exec();
+    EXPECT_EQ(Slots(timetable), 0);
+    EXPECT_EQ(main.loaded, std::vector<int32_t>{timetable});
+}
