@@ -3,18 +3,13 @@
 #include "platform/FlexGrid.h"
 #include "store/Common.h"
 #include "store/ModMain.h"
+#include "store/TimetableLayout.h"
 #include "store/TimetableText.h"
 
 namespace ModMain {
 namespace {
 
 constexpr int32_t kNormal = 1;
-
-int32_t specialOfSlot(int32_t SlotID)
-{
-    const auto rs = SQLite().Execute(QStringLiteral("SELECT specialid FROM slot WHERE id = ?"), {SlotID});
-    return rs.Eof() ? kNormal : rs.Long(QStringLiteral("specialid"));
-}
 
 // The first body line whose data is the id, or -1.
 int findRow(const FlexGrid& g, int32_t id)
@@ -49,7 +44,7 @@ CellTitles TitlesOfCell(const FlexGrid& g, bool TimeOnTop, int row, int col)
 void RefreshCell(FlexGrid& g, bool TimeOnTop, int32_t DayTitleID, int32_t TimeTitleID, int32_t SlotID,
                  int32_t SpecialID, const QString& TimetableType)
 {
-    if (SpecialID == -1) SpecialID = specialOfSlot(SlotID);
+    if (SpecialID == -1) SpecialID = TimetableLayout::SpecialOfSlot(SlotID);
     const int row = findRow(g, TimeOnTop ? DayTitleID : TimeTitleID);
     const int col = findCol(g, TimeOnTop ? TimeTitleID : DayTitleID);
     if (row < 0 || col < 0) return;

@@ -15,15 +15,10 @@ void Main()
     }
     frmMain::Instance().show();
 
-    const QString showTips = Settings::GetSetting(Settings::ExeName(), QStringLiteral("Options"),
-                                                  QStringLiteral("Show Tips at Startup"), QStringLiteral("1"));
-    if (Common::ToLong(showTips) != 0) frmMain::Instance().mnuHelpTipOfTheDay_Click();
+    if (Common::ToLong(Settings::Get(Settings::Setting::ShowTipsAtStartup)) != 0) frmMain::Instance().mnuHelpTipOfTheDay_Click();
 
-    const QString firstRun = Settings::GetSetting(Settings::AppKey, QStringLiteral("Config"),
-                                                  QStringLiteral("FirstRun"), QStringLiteral("True"));
-    if (Common::ToBool(firstRun)) {
-        Settings::SaveSetting(Settings::AppKey, QStringLiteral("Config"), QStringLiteral("FirstRun"),
-                              QStringLiteral("False"));
+    if (Common::ToBool(Settings::Get(Settings::Setting::FirstRun))) {
+        Settings::Save(Settings::Setting::FirstRun, QStringLiteral("False"));
         frmMain::Instance().FirstRun();
     }
 }

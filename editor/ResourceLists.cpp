@@ -4,6 +4,7 @@
 #include "store/Availability.h"
 #include "store/Common.h"
 #include "store/ModMain.h"
+#include "store/ResourceRows.h"
 
 #include <unordered_set>
 
@@ -50,20 +51,6 @@ void setRowBack(FlexGrid& list, EntityKind kind, int oldRow)
         list.SetRow(oldRow);
 }
 
-std::unordered_set<int32_t> assignedTo(EntityKind kind, int32_t SlotID)
-{
-    std::unordered_set<int32_t> ids;
-    if (SlotID == 0) return ids;
-    const ModMain::AssignmentTable& t = ModMain::TablesOf(kind);
-    auto rs = ModMain::SQLite().Execute(QStringLiteral("SELECT %1.ID AS id FROM %1, %2 WHERE %1.ID = %2.%3 "
-                                                       "AND %2.SlotID = ?")
-                                            .arg(QLatin1String(t.type), QLatin1String(t.table),
-                                                 QLatin1String(t.column)),
-                                        {SlotID});
-    for (; !rs.Eof(); rs.MoveNext()) ids.insert(rs.Long(QStringLiteral("id")));
-    return ids;
-}
-
 // A ticked row shows "-" unless it clashes: it is then counted among the busy slots itself.
 QString statusWord(int32_t busyCount, bool ticked)
 {
@@ -94,11 +81,8 @@ void Refill(FlexGrid& list, EntityKind kind)
     const int oldRow = list.Row();
     list.SetRows(1);
     layOutColumns(list, kind);
-    auto rs = ModMain::SQLite().Execute(
-        QStringLiteral("SELECT id, name FROM %1 WHERE id<>1 ORDER BY name;").arg(ModMain::TypeName(kind)));
-    for (; !rs.Eof(); rs.MoveNext())
-        ModMain::AddEntityToList(list, rs.Long(QStringLiteral("id")), rs.Text(QStringLiteral("name")), kAvail,
-                                 false);
+    for (const ResourceRows::Row& row : ResourceRows::ListRows(kind))
+        ModMain::AddEntityToList(list, row.id, row.name, kAvail, false);
     setRowBack(list, kind, oldRow);
 }
 
@@ -106,7 +90,7 @@ void RefreshSelection(FlexGrid& list, EntityKind kind, int32_t SlotID, int32_t P
                       int32_t ProjectDayTitleID)
 {
     const int oldRow = list.Row(), oldCol = list.Col();
-    const std::unordered_set<int32_t> ticked = assignedTo(kind, SlotID);
+    const std::unordered_set<int32_t> ticked = ResourceRows::AssignedTo(kind, SlotID);
     const ModMain::BusySlots busy = hasStatus(kind)
         ? ModMain::GetBusySlotsAt(kind, ProjectTimeTitleID, ProjectDayTitleID)
         : ModMain::BusySlots{};

@@ -3,8 +3,9 @@
 
 #include "platform/HelpWindow.h"
 #include "platform/MsgBox.h"
+#include "platform/WindowPlacement.h"
 #include "platform/core/Settings.h"
-#include "store/ModMain.h"
+#include "store/Project.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -49,10 +50,13 @@ frmMain::frmMain()
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Periodix"));
     resize(9690 / 15, 8535 / 15 + 22);
+    // Placed before it is first shown, so what opens over it is centred on where it stands.
+    WindowPlacement::CentreOnScreen(*this);
+    WindowPlacement::SetMainWindow(this);
     buildLayout();
-    connectTimetableGrid();
     buildMenus();
     buildToolBar();
+    connectEditing();
     statusPanel1 = new QLabel(this);
     statusPanel1->setObjectName(QStringLiteral("StatusBarPanel1"));
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
@@ -68,10 +72,9 @@ void frmMain::Form_Load()
     ListControlTop[1] = c1Tutors->y() * 15;
     clearToNoTimetable();
 
-    const QString lastDB =
-        Settings::GetSetting(Settings::AppKey, QStringLiteral("Config"), QStringLiteral("LastDB"));
+    const QString lastDB = Settings::Get(Settings::Setting::LastDB);
     if (lastDB.isEmpty()) return;
-    if (ModMain::SQLite().DBOpen(lastDB, 0)) {
+    if (Project::Open(lastDB)) {
         showOpenedProject(lastDB);
         return;
     }
@@ -92,7 +95,7 @@ void frmMain::FirstRun()
         MsgBox::vbQuestion | MsgBox::vbYesNoCancel);
     if (answer == MsgBox::vbYes) HelpWindow::ShowTopic(3);
     mnuFileNewProject_Click();
-    if (!ModMain::SQLite().IsDBOpen()) NoProject();
+    if (!Project::IsOpen()) NoProject();
 }
 
 void frmMain::mnuFileExit_Click()
@@ -103,10 +106,9 @@ void frmMain::mnuFileExit_Click()
 void frmMain::Form_Unload()
 {
     SaveTimetable();
-    const QString open = ModMain::SQLite().GetDBFilename();
-    if (!open.isEmpty())
-        Settings::SaveSetting(Settings::AppKey, QStringLiteral("Config"), QStringLiteral("LastDB"), open);
-    ModMain::SQLite().DBClose();
+    const QString open = Project::FileName();
+    if (!open.isEmpty()) Settings::Save(Settings::Setting::LastDB, open);
+    Project::Close();
 }
 
 void frmMain::closeEvent(QCloseEvent* event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/MainWindow.h"
+#include "store/EntityKind.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -14,16 +15,23 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QRect;
+class CellEditing;
+class NameBoxes;
+class ResourcePanel;
+class SpecialPeriods;
+class TimetableView;
 class QToolBar;
 class QToolButton;
 class QWidget;
 
 // The main window: the timetable grid `g` beside the tutor, subject, room
-// and class lists, with the menu bar, the toolbar and the status bar. Its
-// code is split by topic: frmMain.cpp (load and unload), frmMain_States.cpp,
-// frmMain_Project.cpp, frmMain_Layout.cpp, frmMain_Menus.cpp,
-// frmMain_Toolbar.cpp and frmMain_Timetable.cpp.
+// and class lists, with the menu bar, the toolbar and the status bar. It owns
+// the window and the handlers; the state sits in the objects it owns, the
+// timetable view (the grid) and four resource panels (the lists), to which
+// the handlers forward. Its code is split by topic: frmMain.cpp (load and
+// unload), frmMain_States.cpp, frmMain_Project.cpp, frmMain_Layout.cpp,
+// frmMain_Menus.cpp, frmMain_Toolbar.cpp, frmMain_Grid.cpp,
+// frmMain_Lists.cpp, frmMain_Timetable.cpp and one file per group of commands.
 class frmMain : public QMainWindow, public MainWindow {
     Q_OBJECT
 public:
@@ -63,6 +71,7 @@ public:
     void RefreshClassListSelection(int32_t SlotID, int32_t ProjectTimeTitleID, int32_t ProjectDayTitleID);
     // Brings the four lists up to date for the grid's current cell.
     void g_Click();
+    void RefreshSelectedCell();
     void FireGridClickEvent() { g_Click(); }
 
     // Offered once, at the first start of the program.
@@ -118,6 +127,10 @@ public:
     QAction* ToolBarButton(const QString& key) const;
     QMenu* ToolBarTimetableMenu() const { return viewButtonMenu; }
 
+    // The objects the handlers forward to: the timetable grid and the list panels.
+    TimetableView& View() const { return *view_; }
+    ResourcePanel& Panel(ModMain::EntityKind kind) const { return *panels_[size_t(kind)]; }
+
     // The timetable grid and the four list grids.
     FlexGrid* g = nullptr;
     FlexGrid* gTutor = nullptr;
@@ -153,9 +166,8 @@ private:
     void Form_Unload();
 
     void buildLayout();
-    QWidget* buildListPanel(const QString& kind, const QString& plural, const QString& nameLabelName,
-                            const QString& nameLabelText, const QRect& designTwips, FlexGrid*& list,
-                            QLineEdit*& nameBox);
+    void buildListPanels();
+    ResourcePanel& panelOf(const QWidget* panel) const;
     void buildMenus();
     void buildFileMenu();
     void buildEditingMenus();
@@ -170,11 +182,8 @@ private:
     void clearToNoTimetable();
     void setStatusPanel1(const QString& text);
     void showListPanelsFor(const QString& type);
+    void connectEditing(); // frmMain_Editing.cpp
 
-    void connectTimetableGrid();
-    void buildTimetableGrid(int32_t ID);
-    void putCursorBack(int oldRow, int oldCol);
-    void deleteShownTimetable();
 
     QMenu* mnuView = nullptr;
     QMenu* mnuFormat = nullptr;
@@ -187,7 +196,9 @@ private:
     QToolButton* viewButton = nullptr;
     QMenu* viewButtonMenu = nullptr;
     QLabel* statusPanel1 = nullptr;
-    // A mouse press that moved the grid's cursor has refreshed the lists already.
-    bool gMovedSinceLastPress_ = false;
-    bool gPressMovedCursor_ = false;
+    TimetableView* view_ = nullptr;
+    std::array<ResourcePanel*, 4> panels_{}; // by EntityKind
+    CellEditing* cellEditing_ = nullptr;
+    SpecialPeriods* specialPeriods_ = nullptr;
+    NameBoxes* nameBoxes_ = nullptr;
 };

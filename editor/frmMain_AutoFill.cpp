@@ -1,5 +1,15 @@
 // The Auto Fill commands.
+#include "autofill/AutoFillWizard.h"
+#include "autofill/frmDefineFillMethods.h"
 #include "editor/frmMain.h"
 
-void frmMain::mnuToolsAutoFill_Click() {}
-void frmMain::mnuToolsDefineFillMethods_Click() {}
+void frmMain::mnuToolsAutoFill_Click()
+{
+    AutoFillWizard::AutoFill(*this);
+}
+
+void frmMain::mnuToolsDefineFillMethods_Click()
+{
+    frmDefineFillMethods dialog(this);
+    dialog.exec();
+}

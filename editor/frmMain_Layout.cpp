@@ -2,15 +2,14 @@
 // list panels, the grid panel filling the rest.
 #include "editor/frmMain.h"
 
+#include "editor/ResourcePanel.h"
+#include "editor/TimetableView.h"
+#include "platform/core/AppError.h"
 #include "platform/FlexGrid.h"
 #include "store/ModMain.h"
 
 #include <QEvent>
-#include <QFrame>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
+#include <QSplitter>
 #include <QRect>
 #include <QVBoxLayout>
 
@@ -20,95 +19,68 @@
 namespace {
 
 constexpr int kTwips = FlexGrid::TwipsPerPixel;
-
-QRect toPixels(const QRect& twips)
-{
-    return {twips.x() / kTwips, twips.y() / kTwips, twips.width() / kTwips, twips.height() / kTwips};
-}
-
-QLabel* addLabel(QWidget* parent, const QString& name, const QString& text)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    return label;
-}
+constexpr int kListAreaTwips = 3045; // the list area's designed width
 
 } // namespace
 
 void frmMain::buildLayout()
 {
-    auto* central = new QWidget(this);
-    auto* row = new QHBoxLayout(central);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
+    // The list area is as wide as designed at least; the user may widen it against the grid.
+    auto* central = new QSplitter(Qt::Horizontal, this);
+    central->setObjectName(QStringLiteral("ListGridSplitter"));
+    central->setChildrenCollapsible(false);
 
     c1ListControls = new QWidget(central);
     c1ListControls->setObjectName(QStringLiteral("c1ListControls"));
-    c1ListControls->setFixedWidth(3045 / kTwips);
+    c1ListControls->setMinimumWidth(kListAreaTwips / kTwips);
     c1ListControls->installEventFilter(this);
-    c1Tutors = buildListPanel(QStringLiteral("Tutor"), QStringLiteral("Tutors"),
-                               QStringLiteral("lblTutor"), QStringLiteral("Tutor name:"),
-                              {30, 60, 2985, 2115}, gTutor, txtTutorName);
-    c1Subjects = buildListPanel(QStringLiteral("Subject"), QStringLiteral("Subjects"),
-                               QStringLiteral("lblSubject"),
-                                QStringLiteral("Subject name:"), {60, 2220, 2925, 1995}, gSubject, txtSubjectName);
-    c1Rooms = buildListPanel(QStringLiteral("Room"), QStringLiteral("Rooms"),
-                               QStringLiteral("lblRoom"), QStringLiteral("Room name:"),
-                             {60, 4260, 2925, 1935}, gRoom, txtRoomName);
-    c1Classes = buildListPanel(QStringLiteral("Class"), QStringLiteral("Classes"),
-                               QStringLiteral("lblClassName"),
-                               QStringLiteral("Class name:"), {60, 6360, 2955, 2415}, gClass, txtClassName);
+    buildListPanels();
 
     C1Elastic1 = new QWidget(central);
     C1Elastic1->setObjectName(QStringLiteral("C1Elastic1"));
     auto* gridBox = new QVBoxLayout(C1Elastic1);
     gridBox->setContentsMargins(0, 0, 0, 0);
-    g = new FlexGrid(C1Elastic1);
-    g->setObjectName(QStringLiteral("g"));
+    view_ = new TimetableView(C1Elastic1);
+    g = view_->Grid();
     gridBox->addWidget(g);
+    connect(view_, &TimetableView::CellPicked, this, [this] { g_Click(); });
 
-    row->addWidget(c1ListControls);
-    row->addWidget(C1Elastic1, 1);
+    central->addWidget(c1ListControls);
+    central->addWidget(C1Elastic1);
+    central->setStretchFactor(0, 0);
+    central->setStretchFactor(1, 1);
+    central->setSizes({kListAreaTwips / kTwips, width() - kListAreaTwips / kTwips});
     setCentralWidget(central);
 }
 
-QWidget* frmMain::buildListPanel(const QString& kind, const QString& plural, const QString& nameLabelName,
-                                 const QString& nameLabelText, const QRect& designTwips, FlexGrid*& list,
-                                 QLineEdit*& nameBox)
+void frmMain::buildListPanels()
 {
-    auto* panel = new QFrame(c1ListControls);
-    panel->setObjectName(QStringLiteral("c1") + plural);
-    panel->setFrameShape(QFrame::StyledPanel);
-    panel->setGeometry(toPixels(designTwips));
-    auto* column = new QVBoxLayout(panel);
-    column->setContentsMargins(2, 2, 2, 2);
-    column->setSpacing(2);
-
-    auto* title = new QWidget(panel);
-    title->setObjectName(QStringLiteral("c1%1Title").arg(kind));
-    auto* strip = new QGridLayout(title);
-    strip->setContentsMargins(2, 0, 2, 0);
-    QLabel* caption = addLabel(title, QStringLiteral("lbl") + plural, plural);
-    QFont bold = caption->font();
-    bold.setBold(true);
-    caption->setFont(bold);
-    strip->addWidget(caption, 0, 0, 1, 2);
-    strip->addWidget(addLabel(title, nameLabelName, nameLabelText), 1, 0);
-    nameBox = new QLineEdit(title);
-    nameBox->setObjectName(QStringLiteral("txt%1Name").arg(kind));
-    strip->addWidget(nameBox, 1, 1);
-
-    auto* listPanel = new QWidget(panel);
-    listPanel->setObjectName(QStringLiteral("c1%1List").arg(kind));
-    auto* listBox = new QVBoxLayout(listPanel);
-    listBox->setContentsMargins(0, 0, 0, 0);
-    list = new FlexGrid(listPanel);
-    list->setObjectName(QStringLiteral("g%1").arg(kind));
-    listBox->addWidget(list);
-
-    column->addWidget(title);
-    column->addWidget(listPanel, 1);
-    return panel;
+    using ModMain::EntityKind;
+    const auto make = [this](EntityKind kind, const char* plural, const char* label, const char* text,
+                             const QRect& place) {
+        auto* panel = new ResourcePanel(kind, QLatin1String(plural), QLatin1String(label), QLatin1String(text),
+                                        place, c1ListControls);
+        panels_[size_t(kind)] = panel;
+        return panel;
+    };
+    const ResourcePanel* tutors = make(EntityKind::Tutor, "Tutors", "lblTutor", "Tutor name:", {30, 60, 2985, 2115});
+    const ResourcePanel* subjects =
+        make(EntityKind::Subject, "Subjects", "lblSubject", "Subject name:", {60, 2220, 2925, 1995});
+    const ResourcePanel* rooms = make(EntityKind::Room, "Rooms", "lblRoom", "Room name:", {60, 4260, 2925, 1935});
+    const ResourcePanel* classes =
+        make(EntityKind::Class, "Classes", "lblClassName", "Class name:", {60, 6360, 2955, 2415});
+    c1Tutors = tutors->Panel();
+    c1Subjects = subjects->Panel();
+    c1Rooms = rooms->Panel();
+    c1Classes = classes->Panel();
+    gTutor = tutors->List();
+    gSubject = subjects->List();
+    gRoom = rooms->List();
+    gClass = classes->List();
+    txtTutorName = tutors->NameBox();
+    txtSubjectName = subjects->NameBox();
+    txtRoomName = rooms->NameBox();
+    txtClassName = classes->NameBox();
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event)
@@ -116,6 +88,13 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
     // The list area follows the window through the layout; its panels follow it here.
     if (watched == c1ListControls && event->type() == QEvent::Resize) Form_Resize();
     return QMainWindow::eventFilter(watched, event);
+}
+
+ResourcePanel& frmMain::panelOf(const QWidget* panel) const
+{
+    for (ResourcePanel* p : panels_)
+        if (p->Panel() == panel) return *p;
+    throw AppError(5, QStringLiteral("frmMain"), QStringLiteral("Not a list panel"));
 }
 
 std::array<int32_t, 4> frmMain::StackListPanels(int32_t areaTwips, int32_t firstTopTwips)
@@ -147,7 +126,9 @@ void frmMain::Form_Resize()
         QWidget* panel = shown[i];
         const int top = static_cast<int>(std::lround(stack[i + 1] / double(kTwips)));
         const int bottom = static_cast<int>(std::lround((stack[i + 1] + stack[0]) / double(kTwips)));
-        panel->setGeometry(panel->x(), top, panel->width(), bottom - top);
+        // As wide as the area allows, with the margin the design gives it on the right.
+        const int right = kListAreaTwips / kTwips - panelOf(panel).DesignRight();
+        panel->setGeometry(panel->x(), top, c1ListControls->width() - panel->x() - right, bottom - top);
     }
 }
 

@@ -1,82 +1,63 @@
 // The four resource lists beside the grid: refilled when a timetable is
-// loaded, ticked and marked for the grid's current cell.
+// loaded, ticked and marked for the grid's current cell. Each list is a
+// resource panel.
 #include "editor/frmMain.h"
 
-#include "editor/CellDrawing.h"
-#include "editor/ResourceLists.h"
-#include "platform/FlexGrid.h"
-#include "store/Common.h"
+#include "editor/ResourcePanel.h"
+#include "editor/TimetableView.h"
 #include "store/ModMain.h"
 
 using ModMain::EntityKind;
 
-namespace {
-
-// The project's day or period that a timetable's title copies; 0 when the title is gone.
-int32_t projectTitleOf(const QString& table, const QString& column, int32_t titleID)
-{
-    const auto rs = ModMain::SQLite().Execute(QStringLiteral("SELECT %1 FROM %2 WHERE id = ?").arg(column, table),
-                                              {titleID});
-    return rs.Eof() ? 0 : rs.Long(column);
-}
-
-} // namespace
-
 // The lists do not depend on the timetable shown: every entity is listed.
 void frmMain::RefreshTutorList(int32_t)
 {
-    ResourceLists::Refill(*gTutor, EntityKind::Tutor);
+    Panel(EntityKind::Tutor).Refill();
 }
 
 void frmMain::RefreshSubjectList(int32_t)
 {
-    ResourceLists::Refill(*gSubject, EntityKind::Subject);
+    Panel(EntityKind::Subject).Refill();
 }
 
 void frmMain::RefreshRoomList(int32_t)
 {
-    ResourceLists::Refill(*gRoom, EntityKind::Room);
+    Panel(EntityKind::Room).Refill();
 }
 
 void frmMain::RefreshClassList(int32_t)
 {
-    ResourceLists::Refill(*gClass, EntityKind::Class);
+    Panel(EntityKind::Class).Refill();
 }
 
 void frmMain::RefreshTutorListSelection(int32_t SlotID, int32_t ProjectTimeTitleID, int32_t ProjectDayTitleID)
 {
-    ResourceLists::RefreshSelection(*gTutor, EntityKind::Tutor, SlotID, ProjectTimeTitleID, ProjectDayTitleID);
+    Panel(EntityKind::Tutor).RefreshSelection(SlotID, ProjectTimeTitleID, ProjectDayTitleID);
 }
 
 void frmMain::RefreshSubjectListSelection(int32_t SlotID)
 {
-    ResourceLists::RefreshSelection(*gSubject, EntityKind::Subject, SlotID, 0, 0);
+    Panel(EntityKind::Subject).RefreshSelection(SlotID, 0, 0);
 }
 
 void frmMain::RefreshRoomListSelection(int32_t SlotID, int32_t ProjectTimeTitleID, int32_t ProjectDayTitleID)
 {
-    ResourceLists::RefreshSelection(*gRoom, EntityKind::Room, SlotID, ProjectTimeTitleID, ProjectDayTitleID);
+    Panel(EntityKind::Room).RefreshSelection(SlotID, ProjectTimeTitleID, ProjectDayTitleID);
 }
 
 void frmMain::RefreshClassListSelection(int32_t SlotID, int32_t ProjectTimeTitleID, int32_t ProjectDayTitleID)
 {
-    ResourceLists::RefreshSelection(*gClass, EntityKind::Class, SlotID, ProjectTimeTitleID, ProjectDayTitleID);
+    Panel(EntityKind::Class).RefreshSelection(SlotID, ProjectTimeTitleID, ProjectDayTitleID);
 }
 
 void frmMain::g_Click()
 {
-    const bool hasCell = g->Row() >= 0 && g->Col() >= 0;
-    const ModMain::CellTitles titles =
-        hasCell ? ModMain::TitlesOfCell(*g, ModMain::Timetable_TimeOnTop, g->Row(), g->Col()) : ModMain::CellTitles{};
-    const int32_t period =
-        projectTitleOf(QStringLiteral("TimeTitle"), QStringLiteral("ProjectTimeTitleID"), titles.TimeTitleID);
-    const int32_t day =
-        projectTitleOf(QStringLiteral("DayTitle"), QStringLiteral("ProjectDayTitleID"), titles.DayTitleID);
-    const int32_t slot = Common::ToLong(g->CellData());
-    RefreshTutorListSelection(slot, period, day);
-    RefreshSubjectListSelection(slot);
-    RefreshRoomListSelection(slot, period, day);
-    RefreshClassListSelection(slot, period, day);
+    const TimetableView::Pick pick = view_->CurrentPick();
+    RefreshTutorListSelection(pick.slotID, pick.projectPeriodID, pick.projectDayID);
+    RefreshSubjectListSelection(pick.slotID);
+    RefreshRoomListSelection(pick.slotID, pick.projectPeriodID, pick.projectDayID);
+    RefreshClassListSelection(pick.slotID, pick.projectPeriodID, pick.projectDayID);
+    for (ResourcePanel* panel : panels_) panel->ShowTicked();
 }
 
 // Resources changed in a dialog: every list is read again, and the grid with

@@ -28,14 +28,9 @@ void addSeparator(QMenu* menu, const QString& name)
 }
 
 // The maker's pages are configuration, so a site move needs no new program.
-QString webAddress(const QString& key, const QString& fallback)
-{
-    return Settings::GetSetting(Settings::AppKey, QStringLiteral("Config"), key, fallback);
-}
-
 QString supportPage()
 {
-    return webAddress(QStringLiteral("SupportURL"), QStringLiteral("https://www.korvane.com/periodix/support"));
+    return Settings::Get(Settings::Setting::SupportURL);
 }
 
 } // namespace
@@ -177,7 +172,7 @@ void frmMain::mnuHelpTipOfTheDay_Click()
 
 void frmMain::mnuHelpWebsite_Click()
 {
-    Shell::OpenUrl(webAddress(QStringLiteral("WebsiteURL"), QStringLiteral("https://www.korvane.com/periodix")));
+    Shell::OpenUrl(Settings::Get(Settings::Setting::WebsiteURL));
 }
 
 void frmMain::mnuHelpOnlineSupport_Click()

@@ -3,6 +3,7 @@
 
 #include "platform/MsgBox.h"
 #include "platform/Shell.h"
+#include "resources/frmPrintPreview.h"
 #include "store/ModMain.h"
 
 void frmMain::mnuFilePrintPreview_Click()
@@ -14,6 +15,7 @@ void frmMain::mnuFilePrintPreview_Click()
         return;
     }
     Shell::Hourglass(true);
-    // The print preview (frmPrintPreview) opens here once it exists.
+    frmPrintPreview preview(this);
+    preview.exec();
     Shell::Hourglass(false);
 }

@@ -3,6 +3,8 @@
 
 #include "platform/MsgBox.h"
 #include "store/ModMain.h"
+#include "store/Project.h"
+#include "store/TimetableLayout.h"
 #include "store/ui/FileDialogs.h"
 
 void frmMain::clearToNoTimetable()
@@ -19,8 +21,8 @@ void frmMain::showOpenedProject(const QString& path)
     setStatusPanel1(path);
     clearToNoTimetable();
     // No ORDER BY: the project shows whichever timetable the engine returns first.
-    const auto rs = ModMain::SQLite().Execute(QStringLiteral("SELECT ID FROM Timetable;"));
-    if (!rs.Eof()) LoadTimetable(rs.Long(QStringLiteral("ID")));
+    const std::vector<int32_t> timetables = TimetableLayout::TimetableIDs();
+    if (!timetables.empty()) LoadTimetable(timetables.front());
 }
 
 void frmMain::mnuFileOpenProject_Click()
@@ -36,9 +38,8 @@ void frmMain::mnuFileOpenProject_Click()
         return;
 
     SaveTimetable();
-    auto& db = ModMain::SQLite();
-    db.DBClose();
-    if (db.DBOpen(fileName, 0)) {
+    Project::Close();
+    if (Project::Open(fileName)) {
         showOpenedProject(fileName);
         return;
     }

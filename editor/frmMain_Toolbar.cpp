@@ -3,6 +3,8 @@
 
 #include "editor/ToolbarIcons.h"
 #include "store/ModMain.h"
+#include "store/Project.h"
+#include "store/TimetableLayout.h"
 #include "store/TimetableText.h"
 
 #include <QAction>
@@ -103,11 +105,8 @@ void frmMain::ToolBar_ButtonMenuClick(int index)
 void frmMain::RefreshToolbarTimetables()
 {
     viewButtonMenu->clear();
-    if (!ModMain::SQLite().IsDBOpen()) return;
-    auto rs = ModMain::SQLite().Execute(
-        QStringLiteral("SELECT id, type, classid, roomid, tutorid, subjectid FROM timetable;"));
-    for (; !rs.Eof(); rs.MoveNext()) {
-        const int32_t id = rs.Long(QStringLiteral("id"));
+    if (!Project::IsOpen()) return;
+    for (const int32_t id : TimetableLayout::TimetableIDs()) {
         QString text = ModMain::GetTimetableName(id);
         if (id == ModMain::TimetableID) text += QStringLiteral(" - Selected");
         // A name's "&" is shown as itself, not taken as an access key.

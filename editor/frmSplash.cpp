@@ -102,15 +102,13 @@ void frmSplash::Timer1_Timer()
 
 void frmSplash::keyPressEvent(QKeyEvent* event)
 {
-    // A modifier alone is not yet a key press of the user's.
-    switch (event->key()) {
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Alt:
-    case Qt::Key_Meta:
-    case Qt::Key_AltGr: event->ignore(); return;
-    default: accept();
+    // Only a key that types a character closes the splash (Enter and Escape
+    // among them); a modifier, a function key or an arrow does not.
+    if (event->text().isEmpty()) {
+        event->ignore();
+        return;
     }
+    accept();
 }
 
 void frmSplash::paintEvent(QPaintEvent*)

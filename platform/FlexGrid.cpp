@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QToolTip>
 
@@ -115,7 +116,9 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent)
     // A size changed by the user reads back from the pixels; one set by code
     // keeps its twips.
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int c, int, int px) {
-        if (!settingSize_ && c < int(colTwips_.size())) colTwips_[size_t(c)] = px * TwipsPerPixel;
+        if (settingSize_ || c >= int(colTwips_.size())) return;
+        colTwips_[size_t(c)] = px * TwipsPerPixel;
+        if (c != stretchCol_) applyStretch();
     });
     connect(verticalHeader(), &QHeaderView::sectionResized, this, [this](int r, int, int px) {
         if (!settingSize_ && r < int(rowTwips_.size())) rowTwips_[size_t(r)] = px * TwipsPerPixel;
@@ -204,6 +207,7 @@ void FlexGrid::SetCols(int n)
     col_ = std::min(col_, n - 1);
     colSel_ = std::min(colSel_, n - 1);
     showSelection();
+    applyStretch();
 }
 
 void FlexGrid::SetRow(int r)
@@ -245,7 +249,10 @@ void FlexGrid::showSelection()
     }
     const int r2 = rowSel_ < 0 ? row_ : rowSel_;
     const int c2 = colSel_ < 0 ? col_ : colSel_;
+    // The view would scroll to its new current cell; whoever moved it scrolls when it should.
+    movingByCode_ = true;
     sm->setCurrentIndex(model()->index(row_, col_), QItemSelectionModel::NoUpdate);
+    movingByCode_ = false;
     sm->select(QItemSelection(model()->index(std::min(row_, r2), std::min(col_, c2)),
                               model()->index(std::max(row_, r2), std::max(col_, c2))),
                QItemSelectionModel::ClearAndSelect);
@@ -367,6 +374,7 @@ void FlexGrid::SetColWidth(int c, int twips)
         setColumnWidth(c, toPixels(twips));
     }
     settingSize_ = false;
+    applyStretch();
 }
 
 void FlexGrid::SetColAlignment(int c, int code)
@@ -449,6 +457,7 @@ void FlexGrid::SetColHidden(int c, bool hidden)
     settingSize_ = true; // hiding shows as a resize to 0
     setColumnHidden(c, hidden);
     settingSize_ = false;
+    applyStretch();
 }
 
 bool FlexGrid::ColHidden(int c) const
@@ -536,15 +545,179 @@ void FlexGrid::ShowCell(int r, int c)
     scrollTo(model()->index(r, c));
 }
 
+void FlexGrid::ShowTopLeft()
+{
+    horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
+    verticalScrollBar()->setValue(verticalScrollBar()->minimum());
+}
+
+void FlexGrid::SetStretchCol(int c)
+{
+    stretchCol_ = std::max(-1, c);
+    applyStretch();
+}
+
+void FlexGrid::applyStretch()
+{
+    if (stretchCol_ < 0 || stretchCol_ >= columnCount() || isColumnHidden(stretchCol_)) return;
+    int others = 0;
+    for (int c = 0; c < columnCount(); ++c)
+        if (c != stretchCol_ && !isColumnHidden(c)) others += columnWidth(c);
+    const int twips = colTwips_[size_t(stretchCol_)];
+    const int least = twips >= 0 ? toPixels(twips) : horizontalHeader()->defaultSectionSize();
+    settingSize_ = true;
+    setColumnWidth(stretchCol_, std::max(least, viewport()->width() - others));
+    settingSize_ = false;
+}
+
+int FlexGrid::FitColWidth(int c) const
+{
+    checkCol(c);
+    int widest = 0;
+    for (int r = 0; r < rowCount(); ++r)
+        for (const QString& line : TextMatrix(r, c).split(QLatin1Char('\n')))
+            widest = std::max(widest, fontMetrics().horizontalAdvance(line));
+    // The margins the item view leaves either side of a text, and the grid line.
+    const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 1;
+    return (widest + margins) * TwipsPerPixel;
+}
+
+int FlexGrid::fixedHeight() const
+{
+    int height = 0;
+    for (int r = 0; r < std::min(fixedRows_, rowCount()); ++r)
+        if (!isRowHidden(r)) height += rowHeight(r);
+    return height;
+}
+
+int FlexGrid::fixedWidth() const
+{
+    int width = 0;
+    for (int c = 0; c < std::min(fixedCols_, columnCount()); ++c)
+        if (!isColumnHidden(c)) width += columnWidth(c);
+    return width;
+}
+
+int FlexGrid::lineX(int c) const
+{
+    return c < fixedCols_ ? horizontalHeader()->sectionPosition(c) : columnViewportPosition(c);
+}
+
+int FlexGrid::lineY(int r) const
+{
+    return r < fixedRows_ ? verticalHeader()->sectionPosition(r) : rowViewportPosition(r);
+}
+
+int FlexGrid::fixedRowAt(int y) const
+{
+    for (int r = 0; r < std::min(fixedRows_, rowCount()); ++r)
+        if (!isRowHidden(r) && y >= lineY(r) && y < lineY(r) + rowHeight(r)) return r;
+    return -1;
+}
+
+int FlexGrid::fixedColAt(int x) const
+{
+    for (int c = 0; c < std::min(fixedCols_, columnCount()); ++c)
+        if (!isColumnHidden(c) && x >= lineX(c) && x < lineX(c) + columnWidth(c)) return c;
+    return -1;
+}
+
+QModelIndex FlexGrid::indexAt(const QPoint& p) const
+{
+    const int fixedRow = fixedRowAt(p.y()), fixedCol = fixedColAt(p.x());
+    if (fixedRow < 0 && fixedCol < 0) return QTableWidget::indexAt(p);
+    const int r = fixedRow >= 0 ? fixedRow : rowAt(p.y());
+    const int c = fixedCol >= 0 ? fixedCol : columnAt(p.x());
+    return r < 0 || c < 0 ? QModelIndex() : model()->index(r, c);
+}
+
+QRect FlexGrid::visualRect(const QModelIndex& index) const
+{
+    if (!index.isValid() || !IsFixedCell(index.row(), index.column())) return QTableWidget::visualRect(index);
+    const int grid = showGrid() ? 1 : 0;
+    const int r = index.row(), c = index.column();
+    return {lineX(c), lineY(r), columnWidth(c) - grid, rowHeight(r) - grid};
+}
+
+void FlexGrid::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
+    if (movingByCode_) return;
+    QTableWidget::scrollTo(index, hint);
+    keepClearOfTitles(index);
+}
+
+// A body cell brought into view must not stand under the title lines.
+void FlexGrid::keepClearOfTitles(const QModelIndex& index)
+{
+    if (!index.isValid()) return;
+    QScrollBar* v = verticalScrollBar();
+    if (index.row() >= fixedRows_)
+        while (rowViewportPosition(index.row()) < fixedHeight() && v->value() > v->minimum()) v->setValue(v->value() - 1);
+    QScrollBar* h = horizontalScrollBar();
+    if (index.column() >= fixedCols_)
+        while (columnViewportPosition(index.column()) < fixedWidth() && h->value() > h->minimum())
+            h->setValue(h->value() - 1);
+}
+
+void FlexGrid::paintEvent(QPaintEvent* e)
+{
+    QTableWidget::paintEvent(e);
+    // Unscrolled, the title lines are where the body drew them.
+    if (horizontalOffset() != 0 || verticalOffset() != 0) paintFixedLines();
+}
+
+// Title rows over the body columns in view, title columns beside the body
+// rows in view, then the corner where both meet.
+void FlexGrid::paintFixedLines()
+{
+    QPainter painter(viewport());
+    const int rows = std::min(fixedRows_, rowCount()), cols = std::min(fixedCols_, columnCount());
+    const QColor base = palette().color(QPalette::Base);
+    painter.fillRect(0, 0, viewport()->width(), fixedHeight(), base);
+    painter.fillRect(0, 0, fixedWidth(), viewport()->height(), base);
+    for (int r = 0; r < rows; ++r)
+        for (int c = cols; c < columnCount(); ++c) paintFixedCell(painter, r, c);
+    for (int c = 0; c < cols; ++c)
+        for (int r = rows; r < rowCount(); ++r) paintFixedCell(painter, r, c);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) paintFixedCell(painter, r, c);
+}
+
+void FlexGrid::paintFixedCell(QPainter& painter, int r, int c)
+{
+    if (isRowHidden(r) || isColumnHidden(c)) return;
+    const QModelIndex index = model()->index(r, c);
+    QStyleOptionViewItem opt;
+    initViewItemOption(&opt);
+    opt.rect = visualRect(index);
+    if (!opt.rect.intersects(viewport()->rect())) return;
+    painter.fillRect(opt.rect, palette().color(QPalette::Base));
+    itemDelegate()->paint(&painter, opt, index);
+    if (!showGrid()) return;
+    const auto gridColor = static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &opt, this));
+    painter.setPen(QColor::fromRgba(gridColor));
+    const QRect& cell = opt.rect;
+    painter.drawLine(cell.right() + 1, cell.top(), cell.right() + 1, cell.bottom() + 1);
+    painter.drawLine(cell.left(), cell.bottom() + 1, cell.right() + 1, cell.bottom() + 1);
+}
+
+void FlexGrid::scrollContentsBy(int dx, int dy)
+{
+    QTableWidget::scrollContentsBy(dx, dy);
+    // The view shifts what it drew; the title lines must not move with it.
+    if (fixedRows_ > 0 || fixedCols_ > 0) viewport()->update();
+}
+
 int FlexGrid::colBorderAt(const QPoint& p) const
 {
     if (!(resizing_ & ResizeColumns)) return -1;
-    const int r = rowAt(p.y());
+    const int r = indexAt(p).row();
     if (r < 0 || (fixedRows_ > 0 && r >= fixedRows_)) return -1;
     int found = -1;
     for (int c = 0; c < columnCount(); ++c) {
         if (isColumnHidden(c)) continue;
-        const int edge = columnViewportPosition(c) + columnWidth(c);
+        const int edge = lineX(c) + columnWidth(c);
+        if (c >= fixedCols_ && edge < fixedWidth()) continue; // scrolled under the title columns
         if (std::abs(p.x() - edge) <= BorderGrip) found = c; // the last, so a zero-width line can be widened
     }
     return found;
@@ -553,12 +726,13 @@ int FlexGrid::colBorderAt(const QPoint& p) const
 int FlexGrid::rowBorderAt(const QPoint& p) const
 {
     if (!(resizing_ & ResizeRows)) return -1;
-    const int c = columnAt(p.x());
+    const int c = indexAt(p).column();
     if (c < 0 || (fixedCols_ > 0 && c >= fixedCols_) || (fixedCols_ == 0 && c != 0)) return -1;
     int found = -1;
     for (int r = 0; r < rowCount(); ++r) {
         if (isRowHidden(r)) continue;
-        const int edge = rowViewportPosition(r) + rowHeight(r);
+        const int edge = lineY(r) + rowHeight(r);
+        if (r >= fixedRows_ && edge < fixedHeight()) continue; // scrolled under the title rows
         if (std::abs(p.y() - edge) <= BorderGrip) found = r;
     }
     return found;
@@ -745,6 +919,7 @@ void FlexGrid::focusInEvent(QFocusEvent* e)
 
 bool FlexGrid::viewportEvent(QEvent* e)
 {
+    if (e->type() == QEvent::Resize) applyStretch();
     if (e->type() != QEvent::ToolTip) return QTableWidget::viewportEvent(e);
     const auto* help = static_cast<QHelpEvent*>(e);
     const QModelIndex index = indexAt(help->pos());

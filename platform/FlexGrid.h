@@ -116,8 +116,24 @@ public:
     // row number stays.
     void Sort(int c, int order);
 
-    // Scrolls so that the cell is in view.
+    // Scrolls so that the cell is in view. Moving the current cell from code
+    // scrolls nothing; the user's moves bring the cell into view.
     void ShowCell(int r, int c);
+    // Scrolls back to the first body row and column.
+    void ShowTopLeft();
+
+    // The column takes the width the view has left over, never less than its
+    // own width as set (which ColWidth still reads back); -1 for none. A
+    // column the grid does not have yet stretches once it has it.
+    void SetStretchCol(int c);
+    // The width in twips that shows every text of column c whole.
+    int FitColWidth(int c) const;
+
+    // The title lines stay in view while the body scrolls under them: title
+    // cells are found and drawn where they stand unscrolled.
+    QModelIndex indexAt(const QPoint& p) const override;
+    QRect visualRect(const QModelIndex& index) const override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
     bool IsFixedCell(int r, int c) const { return r < fixedRows_ || c < fixedCols_; }
 
@@ -142,8 +158,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void scrollContentsBy(int dx, int dy) override;
     void focusInEvent(QFocusEvent* e) override;
-    // Shows a cell's whole text as a tip when the cell is too small for it.
+    // Shows a cell's whole text as a tip when the cell is too small for it,
+    // and keeps the stretched column filling the view.
     bool viewportEvent(QEvent* e) override;
 
 private:
@@ -155,6 +174,18 @@ private:
     void showSelection(); // puts the view's current index and selection in line with ours
     int colBorderAt(const QPoint& p) const; // column whose right border is under p, or -1
     int rowBorderAt(const QPoint& p) const;
+    // The title lines' extent in the view, in pixels.
+    int fixedHeight() const;
+    int fixedWidth() const;
+    // A line's place in the view: title lines stay put, body lines scroll.
+    int lineX(int c) const;
+    int lineY(int r) const;
+    int fixedRowAt(int y) const; // the title row at y, or -1
+    int fixedColAt(int x) const;
+    void paintFixedLines();
+    void paintFixedCell(QPainter& painter, int r, int c);
+    void keepClearOfTitles(const QModelIndex& index);
+    void applyStretch();
 
     int row_ = -1, col_ = -1, rowSel_ = -1, colSel_ = -1;
     std::vector<int> rowTwips_, colTwips_; // sizes as set, so unchanged ones read back exactly
@@ -171,4 +202,6 @@ private:
     int dragLine_ = -1, dragStartPos_ = 0, dragStartSize_ = 0;
     bool clickPending_ = false;
     bool settingSize_ = false; // a size change made by code, not the user
+    bool movingByCode_ = false; // the current cell moves without scrolling
+    int stretchCol_ = -1;
 };

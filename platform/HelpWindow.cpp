@@ -1,5 +1,7 @@
 #include "platform/HelpWindow.h"
 
+#include "platform/WindowPlacement.h"
+
 #include "platform/Shell.h"
 #include "platform/core/AppPath.h"
 
@@ -12,6 +14,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -75,6 +78,14 @@ HelpWindow::HelpWindow() : pages_(AppPath::File(QStringLiteral("help")))
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(buildButtons());
     layout->addWidget(splitter, 1);
+
+    // The Index and Search tabs are for typing: the cursor goes to their text box.
+    connect(tabs_, &QTabWidget::currentChanged, this, [this](int tab) {
+        if (tab == 1) indexText_->setFocus();
+        if (tab == 2) searchText_->setFocus();
+    });
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
 QWidget* HelpWindow::buildButtons()
@@ -173,7 +184,10 @@ HelpWindow& HelpWindow::Shared()
         return true;
     }();
     Q_UNUSED(deletedAtQuit);
-    if (!instance()) instance() = new HelpWindow;
+    if (!instance()) {
+        instance() = new HelpWindow;
+        WindowPlacement::CentreOnMainWindow(*instance());
+    }
     HelpWindow& window = *instance();
     window.show();
     window.raise();

@@ -1,5 +1,7 @@
 #include "platform/MsgBox.h"
 
+#include "platform/WindowPlacement.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -50,6 +52,14 @@ int answer(int button)
     }
 }
 
+// A question from a dialog belongs to it; any other to the main window.
+QWidget* owner()
+{
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    if (QWidget* main = WindowPlacement::ShownMainWindow()) return main;
+    return QApplication::activeWindow();
+}
+
 } // namespace
 
 QString AppTitle()
@@ -64,7 +74,7 @@ int Show(const QString& prompt, int buttons, const QString& title)
     if (handler()) return handler()(prompt, buttons, caption);
 
     const ButtonSet set = buttonSet(buttons);
-    QMessageBox box(icon(buttons), caption, prompt, set.buttons, QApplication::activeWindow());
+    QMessageBox box(icon(buttons), caption, prompt, set.buttons, owner());
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(set.defaultButton);
     box.setEscapeButton(set.escapeButton);

@@ -1,5 +1,6 @@
 #include "resources/frmTip.h"
 
+#include "platform/WindowPlacement.h"
 #include "platform/core/AppPath.h"
 #include "platform/core/Settings.h"
 
@@ -18,21 +19,11 @@ namespace {
 
 const QString kTipsFile = QStringLiteral("TipOfTheDay.txt");
 
-QString Option(const QString& key, const QString& defaultValue)
-{
-    return Settings::GetSetting(Settings::ExeName(), QStringLiteral("Options"), key, defaultValue);
-}
-
-void SaveOption(const QString& key, const QString& value)
-{
-    Settings::SaveSetting(Settings::ExeName(), QStringLiteral("Options"), key, value);
-}
-
 // A stored tip number that is not a whole number, or below 1, starts over.
 int32_t StoredTip()
 {
     bool ok = false;
-    const int value = Option(QStringLiteral("Current Tip"), QStringLiteral("1")).trimmed().toInt(&ok);
+    const int value = Settings::Get(Settings::Setting::CurrentTip).trimmed().toInt(&ok);
     return ok && value >= 1 ? value : 0;
 }
 
@@ -71,6 +62,7 @@ frmTip::frmTip(QWidget* parent) : QDialog(parent)
     layout->addWidget(buildTipPanel(), 1);
     layout->addWidget(buildButtonRow());
     setFixedSize(480, 270);
+    WindowPlacement::CentreOnMainWindow(*this);
     Form_Load();
 }
 
@@ -143,8 +135,8 @@ void frmTip::Form_Load()
 
 void frmTip::chkLoadTipsAtStartup_Click()
 {
-    SaveOption(QStringLiteral("Show Tips at Startup"),
-               chkLoadTipsAtStartup->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    Settings::Save(Settings::Setting::ShowTipsAtStartup,
+                   chkLoadTipsAtStartup->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 bool frmTip::LoadTips(const QString& sFile)
@@ -164,7 +156,7 @@ void frmTip::DoNextTip()
 {
     // Compared before adding, so that no stored number can overflow.
     CurrentTip = CurrentTip < 0 || CurrentTip >= Tips.size() ? 1 : CurrentTip + 1;
-    SaveOption(QStringLiteral("Current Tip"), QString::number(CurrentTip));
+    Settings::Save(Settings::Setting::CurrentTip, QString::number(CurrentTip));
     DisplayCurrentTip();
 }
 

@@ -18,11 +18,6 @@ clsSQLite& SQLite()
     return *db;
 }
 
-bool SQLiteCreated()
-{
-    return connection() != nullptr;
-}
-
 void ResetWizardLists()
 {
     WizardDOWIndex = 0;

@@ -16,7 +16,6 @@ namespace ModMain {
 
 // The one connection, created on first use and kept to the end of the run.
 clsSQLite& SQLite();
-bool SQLiteCreated(); // whether the connection exists yet
 
 inline QString sSQL;
 

@@ -41,11 +41,6 @@ QString FormatTimeTitle(const QTime& StartTime, int32_t Duration)
 
 QString FormatSlotText(int32_t SlotID, const QString& sViewBy)
 {
-    const bool tutorView = sViewBy == QLatin1String("Tutor");
-    const bool classView = sViewBy == QLatin1String("Class");
-    const bool roomView = sViewBy == QLatin1String("Room");
-    if (!tutorView && !classView && !roomView) return {};
-
     const QString tutors = joinedNames(
         QStringLiteral("SELECT DisplayName AS Name FROM Tutor, TutorSlot WHERE Tutor.ID = TutorSlot.TutorID "
                        "AND TutorSlot.SlotID = ? ORDER BY DisplayName"),
@@ -61,7 +56,16 @@ QString FormatSlotText(int32_t SlotID, const QString& sViewBy)
         QStringLiteral("SELECT Name FROM Class, ClassSlot WHERE Class.ID = ClassSlot.ClassID "
                        "AND ClassSlot.SlotID = ? ORDER BY Name"),
         SlotID);
+    return SlotTextOf(tutors, subjects, rooms, classes, sViewBy);
+}
 
+QString SlotTextOf(const QString& tutors, const QString& subjects, const QString& rooms, const QString& classes,
+                   const QString& sViewBy)
+{
+    const bool tutorView = sViewBy == QLatin1String("Tutor");
+    const bool classView = sViewBy == QLatin1String("Class");
+    const bool roomView = sViewBy == QLatin1String("Room");
+    if (!tutorView && !classView && !roomView) return {};
     const QString& first = tutorView ? classes : tutors;
     const QString& third = roomView ? classes : rooms;
     return first + kLineBreak + subjects + kLineBreak + third;

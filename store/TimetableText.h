@@ -21,6 +21,11 @@ QString FormatTimeTitle(const QTime& StartTime, int32_t Duration);
 // is left out: a class timetable shows tutors, subjects and rooms.
 QString FormatSlotText(int32_t SlotID, const QString& sViewBy);
 
+// The same three lines from the names of each kind, each kind's names
+// already joined by ", ".
+QString SlotTextOf(const QString& tutors, const QString& subjects, const QString& rooms, const QString& classes,
+                   const QString& sViewBy);
+
 // "Class 7B", "Tutor Smith", ...; "" when the timetable or its owner is gone.
 QString GetTimetableName(int32_t TTID);
 

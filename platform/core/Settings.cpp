@@ -31,7 +31,43 @@ QString path(const QString& section, const QString& key)
     return section + QLatin1Char('/') + key;
 }
 
+using App = SettingPlace::Application;
+
+// The one table of settings, in the order of the enumeration.
+constexpr SettingPlace kSettings[] = {
+    {App::Program, "Config", "LastDB", ""},
+    {App::Program, "Config", "FirstRun", "True"},
+    {App::Program, "Config", "AllowClashes", "False"},
+    {App::Executable, "Options", "Show Tips at Startup", "1"},
+    {App::Executable, "Options", "Current Tip", "1"},
+    {App::Program, "Config", "WebsiteURL", "https://www.korvane.com/periodix"},
+    {App::Program, "Config", "SupportURL", "https://www.korvane.com/periodix/support"},
+};
+
+QString applicationOf(const SettingPlace& place)
+{
+    return place.application == App::Program ? AppKey : ExeName();
+}
+
 } // namespace
+
+const SettingPlace& PlaceOf(Setting setting)
+{
+    return kSettings[size_t(setting)];
+}
+
+QString Get(Setting setting)
+{
+    const SettingPlace& place = PlaceOf(setting);
+    return GetSetting(applicationOf(place), QLatin1String(place.section), QLatin1String(place.key),
+                      QString::fromUtf8(place.defaultValue));
+}
+
+void Save(Setting setting, const QString& value)
+{
+    const SettingPlace& place = PlaceOf(setting);
+    SaveSetting(applicationOf(place), QLatin1String(place.section), QLatin1String(place.key), value);
+}
 
 QString GetSetting(const QString& appName, const QString& section, const QString& key,
                    const QString& defaultValue)

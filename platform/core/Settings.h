@@ -20,4 +20,29 @@ void SetStorageFolder(const QString& folder);
 inline const QString AppKey = QStringLiteral("Periodix");
 QString ExeName();
 
+// Every setting the program keeps, each read and written through the table
+// below by its name here.
+enum class Setting {
+    LastDB,            // the project open at the last orderly exit
+    FirstRun,          // "True" until the first start has been offered the tutorial
+    AllowClashes,      // the clash question's remembered check box, "True" or "False"
+    ShowTipsAtStartup, // "1": the tip of the day opens at start-up
+    CurrentTip,        // the number of the tip shown last
+    WebsiteURL,        // the maker's home page
+    SupportURL,        // the maker's support page
+};
+
+// Where a setting is kept and what it reads as while never stored.
+struct SettingPlace {
+    enum class Application { Program, Executable }; // under AppKey, or under ExeName()
+    Application application;
+    const char* section;
+    const char* key;
+    const char* defaultValue;
+};
+const SettingPlace& PlaceOf(Setting setting);
+
+QString Get(Setting setting);
+void Save(Setting setting, const QString& value);
+
 } // namespace Settings

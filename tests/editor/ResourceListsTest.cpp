@@ -150,10 +150,11 @@ TEST_F(DisplayTest, TicksFollowTheCursorByMouseAndKeyboard)
     EXPECT_TRUE(ticked("Ann"));
     EXPECT_FALSE(ticked("Bob"));
 
-    // A tick box does not change under a click: assignment decides from the project.
+    // A click in the tick box assigns Bob to the cell; the box shows the project.
     const int bobRow = RowOf(tutors, QStringLiteral("Bob"));
     ClickCell(tutors, bobRow, ResourceLists::SelCol);
-    EXPECT_FALSE(ticked("Bob"));
+    EXPECT_TRUE(ticked("Bob"));
+    EXPECT_EQ(SchoolBuilder::Contents(school.FindSlot(tt, 1, 1)), (CellAssignment{.tutors = {ann, bob}}));
 }
 
 TEST_F(DisplayTest, ARefillKeepsTheCurrentRowWhileItExists)

@@ -194,6 +194,22 @@ TEST_F(ShellTest, KeyPressClosesTheSplashBeforeTheMainWindowLoads)
     EXPECT_EQ(ModMain::TimetableID, timetables.front());
 }
 
+TEST_F(ShellTest, OnlyAKeyThatTypesACharacterClosesTheSplash)
+{
+    const struct {
+        Qt::Key key;
+        bool closes;
+    } cases[] = {{Qt::Key_Shift, false}, {Qt::Key_Control, false}, {Qt::Key_F1, false},
+                 {Qt::Key_Left, false},  {Qt::Key_Home, false},    {Qt::Key_A, true},
+                 {Qt::Key_Space, true},  {Qt::Key_Return, true},   {Qt::Key_Escape, true}};
+    for (const auto& c : cases) {
+        frmSplash splash;
+        splash.show();
+        QTest::keyClick(&splash, c.key);
+        EXPECT_EQ(!splash.isVisible(), c.closes) << QKeySequence(c.key).toString().toStdString();
+    }
+}
+
 TEST_F(ShellTest, ExitStoresTheOpenProjectOnly)
 {
     frmMain::Instance(); // no project

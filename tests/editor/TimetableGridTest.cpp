@@ -68,9 +68,10 @@ TEST_P(GridOrientation, ShowsTitlesCellsAndSizes)
     for (int period = 1; period <= 3; ++period)
         EXPECT_EQ((timeOnTop ? g.ColData(period) : g.RowData(period)).toInt(), school.TimeTitleID(tt, period));
 
-    // Title lines 500 whatever is stored; each line its own stored size for this orientation.
+    // Title row 500 whatever is stored, the title column at least that; each
+    // line its own stored size for this orientation.
     EXPECT_EQ(g.RowHeight(0), 500);
-    EXPECT_EQ(g.ColWidth(0), 500);
+    EXPECT_GE(g.ColWidth(0), 500);
     if (timeOnTop) {
         EXPECT_EQ(g.RowHeight(1), 1200); // DayTitle.Height
         EXPECT_EQ(g.ColWidth(1), 1600);  // TimeTitle.Width
@@ -251,6 +252,7 @@ TEST_F(DisplayTest, SameSizeColumnsSavesWhateverTheAnswer)
     const int32_t tt = school.AddClassTimetable(school.AddClass(QStringLiteral("7B")));
     window().LoadTimetable(tt);
     FlexGrid& g = grid();
+    const int titleWidth = g.ColWidth(0);
     g.SetColWidth(3, 2500);
     {
         TestDialogs::ScriptedBoxes boxes({MsgBox::vbNo});
@@ -269,7 +271,7 @@ TEST_F(DisplayTest, SameSizeColumnsSavesWhateverTheAnswer)
         window().mnuFormatSameSizeColumns_Click();
     }
     for (int c = 1; c < g.Cols(); ++c) EXPECT_EQ(g.ColWidth(c), 2500);
-    EXPECT_EQ(g.ColWidth(0), 500);
+    EXPECT_EQ(g.ColWidth(0), titleWidth);
     EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) AS n FROM TimeTitle WHERE TimetableID = ? AND Width = 2500"), {tt}),
               3);
 }
@@ -294,4 +296,49 @@ TEST_F(DisplayTest, SameSizeRowsWritesNothingUntilTheNextSave)
     window().SaveTimetable();
     EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) AS n FROM DayTitle WHERE TimetableID = ? AND Height = 800"), {tt}),
               2);
+}
+
+// A timetable without periods has no current cell to take a size from.
+TEST_F(DisplayTest, SameSizeDoesNothingWithoutACurrentCell)
+{
+    const int32_t tt = school.AddClassTimetable(school.AddClass(QStringLiteral("Bare")));
+    ModMain::SQLite().Execute(QStringLiteral("DELETE FROM TimeTitle WHERE TimetableID = ?"), {tt});
+    window().LoadTimetable(tt);
+    FlexGrid& g = grid();
+    ASSERT_EQ(g.Row(), -1);
+    std::vector<int> heights;
+    for (int r = 0; r < g.Rows(); ++r) heights.push_back(g.RowHeight(r));
+
+    TestDialogs::ScriptedBoxes boxes; // no question may be asked
+    window().mnuFormatSameSizeRows_Click();
+    window().mnuFormatSameSizeColumns_Click();
+    EXPECT_TRUE(boxes.prompts.isEmpty());
+    for (int r = 0; r < g.Rows(); ++r) EXPECT_EQ(g.RowHeight(r), heights[size_t(r)]) << r;
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) AS n FROM DayTitle WHERE TimetableID = ? AND Height = 1200"), {tt}),
+              school.Days());
+}
+
+// Day titles down the side are read whole: the title column is 500 twips, or
+// wider when a title needs more.
+TEST_F(DisplayTest, TheTitleColumnFitsItsLongestTitle)
+{
+    const struct {
+        QStringList days;
+        bool widened;
+    } cases[] = {{{QStringLiteral("M"), QStringLiteral("T")}, false},
+                 {{QStringLiteral("Tuesday"), QStringLiteral("Thursday")}, true},
+                 {{QStringLiteral("Mon"), QStringLiteral("Wednesday (week B)")}, true}};
+    for (const auto& c : cases) {
+        const int32_t tt = school.AddClassTimetable(school.AddClass(c.days.join(QLatin1Char(' '))));
+        for (int day = 1; day <= 2; ++day)
+            ModMain::SQLite().Execute(QStringLiteral("UPDATE DayTitle SET DOW = ? WHERE ID = ?"),
+                                      {c.days[day - 1], school.DayTitleID(tt, day)});
+        window().LoadTimetable(tt); // days down the side
+        FlexGrid& g = grid();
+        EXPECT_EQ(g.ColWidth(0) > 500, c.widened) << c.days.join(QLatin1Char(',')).toStdString();
+        EXPECT_GE(g.ColWidth(0), 500);
+        for (int r = 1; r < g.Rows(); ++r)
+            EXPECT_LT(g.fontMetrics().horizontalAdvance(g.TextMatrix(r, 0)), g.columnWidth(0) - 4)
+                << g.TextMatrix(r, 0).toStdString();
+    }
 }

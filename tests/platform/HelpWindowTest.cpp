@@ -2,10 +2,12 @@
 #include "platform/Shell.h"
 #include "platform/core/AppPath.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
@@ -220,4 +222,37 @@ TEST(HelpPages, ReadsContextsKeywordsAndSearchesForEveryWord)
     EXPECT_EQ(files(QStringLiteral("apples plums")), QStringList());
     EXPECT_EQ(files(QStringLiteral("red")), QStringList{QStringLiteral("b.html")});
     EXPECT_EQ(files(QStringLiteral("   ")), QStringList());
+}
+
+TEST_F(HelpWindowTest, TheIndexAndSearchTabsPutTheCursorInTheirTextBox)
+{
+    HelpWindow::ShowTopic(1);
+    Window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+    auto* tabs = Find<QTabWidget>("tabHelp");
+    const struct {
+        int tab;
+        const char* box;
+    } cases[] = {{1, "txtIndex"}, {2, "txtSearch"}, {0, nullptr}, {2, "txtSearch"}, {1, "txtIndex"}};
+    for (const auto& c : cases) {
+        tabs->setCurrentIndex(c.tab); // as a click on the tab does
+        if (c.box) {
+            EXPECT_EQ(QApplication::focusWidget(), Find<QLineEdit>(c.box)) << c.box;
+        }
+    }
+    tabs->setCurrentIndex(0);
+    HelpWindow::ShowSearch(); // by the menu command too
+    EXPECT_EQ(QApplication::focusWidget(), Find<QLineEdit>("txtSearch"));
+}
+
+TEST_F(HelpWindowTest, EscapeClosesTheWindow)
+{
+    HelpWindow::ShowIndex();
+    QPointer<HelpWindow> w = HelpWindow::Current();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.data()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w.isNull());
+    EXPECT_EQ(HelpWindow::Current(), nullptr);
 }

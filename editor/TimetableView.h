@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QObject>
+
+#include <cstdint>
+
+class FlexGrid;
+class QWidget;
+
+// The timetable grid of the main window and the timetable it shows: builds
+// the grid from the project, keeps the sizes the user gives its lines, and
+// tells when the user picks a cell. The shown timetable and its orientation
+// are the program's shared ModMain::TimetableID and Timetable_TimeOnTop.
+class TimetableView : public QObject {
+    Q_OBJECT
+public:
+    explicit TimetableView(QWidget* parent);
+
+    FlexGrid* Grid() const { return g_; }
+
+    // Rebuilds the grid for the timetable: titles, line sizes and cells.
+    void Build(int32_t timetableID);
+    // Stores the sizes of the shown timetable's lines; nothing when none is shown.
+    void Save();
+    // Scrolls the grid back to its top-left corner.
+    void ShowTopLeft();
+    // Puts the cursor on the same row and column numbers where the grid has
+    // them, else on the first body cell; no cursor when it has no body cell.
+    void PutCursorBack(int oldRow, int oldCol);
+
+    // Whether the grid has a current cell.
+    bool HasCurrentCell() const;
+    // The current cell's slot (0: none) and the project period and day it stands at.
+    struct Pick {
+        int32_t slotID = 0;
+        int32_t projectPeriodID = 0;
+        int32_t projectDayID = 0;
+    };
+    Pick CurrentPick() const;
+
+    // Gives every body column the current column's width, every body row the
+    // current row's height. Only with a current cell.
+    void SameSizeColumns();
+    void SameSizeRows();
+
+    // Redraws the current cell from the project.
+    void RefreshSelectedCell();
+
+signals:
+    // The user moved the cursor or clicked a cell: the lists follow it.
+    void CellPicked();
+
+private:
+    void connectGrid();
+
+    FlexGrid* g_ = nullptr;
+    // A mouse press that moved the cursor has reported the pick already.
+    bool movedSinceLastPress_ = false;
+    bool pressMovedCursor_ = false;
+};

@@ -1,0 +1,27 @@
+#include "store/Project.h"
+
+#include "store/ModMain.h"
+
+namespace Project {
+
+bool Open(const QString& path)
+{
+    return ModMain::SQLite().DBOpen(path, 0);
+}
+
+void Close()
+{
+    ModMain::SQLite().DBClose();
+}
+
+bool IsOpen()
+{
+    return ModMain::SQLite().IsDBOpen();
+}
+
+QString FileName()
+{
+    return ModMain::SQLite().GetDBFilename();
+}
+
+} // namespace Project

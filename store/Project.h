@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// The open project file, on the program's one connection.
+namespace Project {
+
+// Opens the project file; false (and no project open) when it is refused.
+bool Open(const QString& path);
+void Close();
+bool IsOpen();
+// The open project's path; "" when none is open.
+QString FileName();
+
+} // namespace Project

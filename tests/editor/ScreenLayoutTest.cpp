@@ -1,0 +1,105 @@
+// What the user sees of the grid and the lists: the ticked entries in view,
+// a list area the user can widen, a timetable opening at its top-left corner.
+#include "DisplayFixture.h"
+
+#include "editor/ResourceLists.h"
+#include "editor/ResourcePanel.h"
+
+#include <QScrollBar>
+#include <QSplitter>
+
+using ModMain::EntityKind;
+
+namespace {
+
+class TickedInView : public DisplayTest, public ::testing::WithParamInterface<EntityKind> {};
+
+bool rowInView(const FlexGrid& list, int row)
+{
+    const QRect cell = list.visualRect(list.model()->index(row, ResourceLists::NameCol));
+    return cell.top() >= list.rowHeight(0) && cell.bottom() <= list.viewport()->height();
+}
+
+} // namespace
+
+TEST_P(TickedInView, AfterACellPickTheFirstTickedEntryIsInView)
+{
+    const EntityKind kind = GetParam();
+    std::vector<int32_t> ids;
+    for (int i = 0; i < 60; ++i) {
+        const QString name = QStringLiteral("E%1").arg(i, 2, 10, QLatin1Char('0'));
+        switch (kind) {
+        case EntityKind::Tutor: ids.push_back(school.AddTutor(name)); break;
+        case EntityKind::Subject: ids.push_back(school.AddSubject(name)); break;
+        case EntityKind::Room: ids.push_back(school.AddRoom(name)); break;
+        case EntityKind::Class: ids.push_back(school.AddClass(name)); break;
+        }
+    }
+    const int32_t tt = kind == EntityKind::Room ? school.AddTutorTimetable(school.AddTutor(QStringLiteral("Owner")))
+                                                : school.AddRoomTimetable(school.AddRoom(QStringLiteral("Owner")));
+    CellAssignment held;
+    (kind == EntityKind::Tutor     ? held.tutors
+     : kind == EntityKind::Subject ? held.subjects
+     : kind == EntityKind::Room    ? held.rooms
+                                   : held.classes) = {ids[55]};
+    school.Assign(tt, 2, 2, held);
+    window().LoadTimetable(tt);
+    ShowWindow();
+
+    FlexGrid& list = *window().Panel(kind).List();
+    const int ticked = RowOf(list, QStringLiteral("E55"));
+    ASSERT_GT(ticked, 0);
+    ClickCell(grid(), 1, 1); // nothing ticked here: the list stays where it is
+    EXPECT_FALSE(rowInView(list, ticked));
+    ClickCell(grid(), 2, 2);
+    EXPECT_EQ(list.CellCheckedAt(ticked, ResourceLists::SelCol), FlexGrid::Checked);
+    EXPECT_TRUE(rowInView(list, ticked));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryList, TickedInView,
+                         ::testing::Values(EntityKind::Tutor, EntityKind::Subject, EntityKind::Room, EntityKind::Class),
+                         [](const auto& info) { return ModMain::TypeName(info.param).toStdString(); });
+
+TEST_F(DisplayTest, WideningTheListAreaWidensThePanelsAndTheirNames)
+{
+    school.AddSubject(QStringLiteral("A subject with a very long name indeed"));
+    window().LoadTimetable(school.AddClassTimetable(school.AddClass(QStringLiteral("7B"))));
+    ShowWindow();
+    auto* splitter = window().findChild<QSplitter*>(QStringLiteral("ListGridSplitter"));
+    ASSERT_NE(splitter, nullptr);
+    FlexGrid& names = *window().gSubject;
+    const int designed = qRound(1300.0 / FlexGrid::TwipsPerPixel);
+    EXPECT_GE(names.columnWidth(ResourceLists::NameCol), designed);
+    const int before = window().c1Subjects->width();
+    const int areaBefore = window().c1ListControls->width();
+
+    splitter->setSizes({before + 200, window().width() - before - 200});
+    QCoreApplication::processEvents();
+    EXPECT_GE(window().c1ListControls->width(), areaBefore + 190);
+    EXPECT_GE(window().c1Subjects->width(), before + 190);
+    for (QWidget* panel : {window().c1Tutors, window().c1Subjects, window().c1Rooms})
+        EXPECT_LE(panel->geometry().right(), window().c1ListControls->width()) << panel->objectName().toStdString();
+    // The name column takes what the other columns leave, its designed width at least.
+    EXPECT_EQ(names.columnWidth(ResourceLists::NameCol),
+              std::max(designed, names.viewport()->width() - names.columnWidth(ResourceLists::SelCol)));
+    EXPECT_EQ(names.ColWidth(ResourceLists::NameCol), 1300);
+}
+
+TEST_F(DisplayTest, ATimetableOpensAtItsTopLeftCorner)
+{
+    school.AddWeek(0, 7); // ten periods in all with the fixture's week, wider than the window
+    const int32_t first = school.AddClassTimetable(school.AddClass(QStringLiteral("A")));
+    const int32_t second = school.AddClassTimetable(school.AddClass(QStringLiteral("B")));
+    window().resize(500, 400);
+    ShowWindow();
+    window().LoadTimetable(first);
+    FlexGrid& g = grid();
+    g.setFocus();
+    for (int i = 0; i < 12; ++i) QTest::keyClick(&g, Qt::Key_Right);
+    ASSERT_GT(g.horizontalScrollBar()->value(), 0);
+
+    window().LoadTimetable(second);
+    EXPECT_EQ(g.Col(), g.Cols() - 1); // the cursor comes back where it was
+    EXPECT_EQ(g.horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(g.verticalScrollBar()->value(), 0);
+}

@@ -1,0 +1,356 @@
+// The print preview window: what it builds at loading, which changes of a
+// setting rebuild the document, fitting the width, all timetables in pages
+// and columns, the button bar, and printing to a PDF file.
+#include "PrintTestSupport.h"
+#include "fixture/School.h"
+#include "fixture/TestProject.h"
+#include "resources/PrintPageView.h"
+#include "resources/frmPrintPreview.h"
+#include "store/ModMain.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QAction>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+
+namespace {
+
+// A week of 5 days by 6 periods; the shown timetable is a class's, days down the side.
+class PrintPreview : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ModMain::ResetGlobals();
+        frmPrintPreview::TimeOnTop = false;
+        school.AddWeek(5, 6);
+        shown = school.AddClassTimetable(school.AddClass(QStringLiteral("7|B; A")));
+        SetTimeOnTop(shown, false);
+        ModMain::TimetableID = shown;
+    }
+    void TearDown() override
+    {
+        ModMain::ResetGlobals();
+        frmPrintPreview::TimeOnTop = false;
+        frmPrintPreview::SetPrintDialog({});
+    }
+
+    static void SetTimeOnTop(int32_t timetableID, bool onTop)
+    {
+        ModMain::SQLite().Execute(QStringLiteral("UPDATE Timetable SET TimeOnTop = ? WHERE ID = ?"),
+                                  {onTop ? QStringLiteral("True") : QStringLiteral("False"), timetableID});
+    }
+    static const PrintDocument::Table& Title(const frmPrintPreview& w, size_t timetable = 0)
+    {
+        return w.Document().Tables().at(2 * timetable);
+    }
+    static const PrintDocument::Table& Grid(const frmPrintPreview& w, size_t timetable = 0)
+    {
+        return w.Document().Tables().at(2 * timetable + 1);
+    }
+    // Where the title of the n-th timetable printed landed.
+    static const PrintDocument::Placement& TitleAt(const frmPrintPreview& w, size_t timetable)
+    {
+        for (const auto& p : w.Document().Placements())
+            if (p.table == 2 * timetable) return p;
+        throw std::runtime_error("title not placed");
+    }
+
+    TestProject project;
+    SchoolBuilder school;
+    int32_t shown = 0;
+};
+
+TEST_F(PrintPreview, LoadingBuildsTheShownTimetableFittedToThePage)
+{
+    // Portrait, one column: (11906 - 360 - 2 x 1440) / (N + 1), with N
+    // the 5 days (floor 1444) or the 6 periods (1238) along the top.
+    struct Case {
+        bool shownTimeOnTop;
+        bool laidOutLastTimeOnTop; // from an earlier opening
+        int builds;
+        const char* width;
+        size_t gridRows;
+    };
+    const Case cases[] = {
+        {false, false, 3, "1444", 7},
+        {true, false, 4, "1238", 6}, // fitted first by days, again by periods
+        {true, true, 3, "1238", 6},
+        {false, true, 4, "1444", 7},
+    };
+    for (const Case& c : cases) {
+        SetTimeOnTop(shown, c.shownTimeOnTop);
+        frmPrintPreview::TimeOnTop = c.laidOutLastTimeOnTop;
+        const frmPrintPreview w;
+        SCOPED_TRACE(c.width);
+        EXPECT_EQ(w.Builds(), c.builds);
+        EXPECT_EQ(w.txtColumnWidth->text(), QLatin1String(c.width));
+        EXPECT_EQ(frmPrintPreview::TimeOnTop, c.shownTimeOnTop);
+        ASSERT_EQ(w.Document().Tables().size(), 2u);
+        const double width = w.txtColumnWidth->text().toDouble();
+        const PrintDocument::Table& grid = Grid(w);
+        EXPECT_EQ(Title(w).rows, (std::vector<QStringList>{{QStringLiteral("Class 7|B; A")}}));
+        EXPECT_EQ(Title(w).columnWidths, std::vector<double>{width * double(grid.columnWidths.size())});
+        EXPECT_TRUE(Title(w).style.bold);
+        EXPECT_EQ(Title(w).style.points, 14);
+        EXPECT_FALSE(Title(w).borders);
+        EXPECT_EQ(grid.rows.size(), c.gridRows);
+        EXPECT_EQ(grid.columnWidths, std::vector<double>(grid.rows.front().size(), width));
+        std::vector<double> heights(c.gridRows, 1000.0);
+        heights.front() = 720;
+        EXPECT_EQ(grid.rowHeights, heights);
+        EXPECT_EQ(grid.style.family, QStringLiteral("Times New Roman"));
+        EXPECT_EQ(grid.style.points, 12);
+        EXPECT_TRUE(grid.borders);
+        EXPECT_EQ(w.Document().Columns(), 1);
+        EXPECT_EQ(w.Document().Orientation(), QPageLayout::Portrait);
+    }
+}
+
+void Type(QLineEdit* box, const QString& text)
+{
+    box->setFocus();
+    box->end(false);
+    QTest::keyClicks(box, text);
+}
+
+void Arrow(QWidget* updown, const char* which)
+{
+    updown->findChild<QToolButton*>(QLatin1String(which))->click();
+}
+
+TEST_F(PrintPreview, ChangesRebuildOrNot)
+{
+    struct Case {
+        const char* change;
+        std::function<void(frmPrintPreview&)> before; // not counted
+        std::function<void(frmPrintPreview&)> act;
+        int rebuilds;
+        std::function<QString(const frmPrintPreview&)> box;
+        const char* boxText;
+    };
+    const auto width = [](const frmPrintPreview& w) { return w.txtColumnWidth->text(); };
+    const auto height = [](const frmPrintPreview& w) { return w.txtRowHeight->text(); };
+    const auto nothing = [](frmPrintPreview&) {};
+    const Case cases[] = {
+        {"a letter typed in the width", nothing, [](auto& w) { Type(w.txtColumnWidth, QStringLiteral("x")); }, 2, width,
+         "1000"},
+        {"width emptied", nothing, [](auto& w) { w.txtColumnWidth->clear(); }, 2, width, "1000"},
+        {"width typed in range", [](auto& w) { w.txtColumnWidth->setText(QStringLiteral("12")); },
+         [](auto& w) { Type(w.txtColumnWidth, QStringLiteral("5")); }, 1, width, "125"},
+        {"width up to 2000", [](auto& w) { w.txtColumnWidth->setText(QStringLiteral("1990")); },
+         [](auto& w) { Arrow(w.updownColumnWidth, "up"); }, 0, width, "2000"},
+        {"width up from 1995", [](auto& w) { w.txtColumnWidth->setText(QStringLiteral("1995")); },
+         [](auto& w) { Arrow(w.updownColumnWidth, "up"); }, 0, width, "2005"},
+        {"width down to 10", [](auto& w) { w.txtColumnWidth->setText(QStringLiteral("20")); },
+         [](auto& w) { Arrow(w.updownColumnWidth, "down"); }, 0, width, "10"},
+        {"width down to 11", [](auto& w) { w.txtColumnWidth->setText(QStringLiteral("21")); },
+         [](auto& w) { Arrow(w.updownColumnWidth, "down"); }, 1, width, "11"},
+        {"width below zero", [](auto& w) { w.txtColumnWidth->setText(QStringLiteral("5")); },
+         [](auto& w) { Arrow(w.updownColumnWidth, "down"); }, 0, width, "-5"},
+        {"width not finite", nothing, [](auto& w) { w.txtColumnWidth->setText(QStringLiteral("inf")); }, 2, width,
+         "1000"},
+        {"height up to 3000", [](auto& w) { w.txtRowHeight->setText(QStringLiteral("2990")); },
+         [](auto& w) { Arrow(w.updownRowHeight, "up"); }, 0, height, "3000"},
+        {"height up to 2990", [](auto& w) { w.txtRowHeight->setText(QStringLiteral("2980")); },
+         [](auto& w) { Arrow(w.updownRowHeight, "up"); }, 1, height, "2990"},
+        {"height 2500 (wider range than the width)", nothing,
+         [](auto& w) { w.txtRowHeight->setText(QStringLiteral("2500")); }, 1, height, "2500"},
+        {"height down", nothing, [](auto& w) { Arrow(w.updownRowHeight, "down"); }, 1, height, "990"},
+        {"a letter typed in the height", nothing, [](auto& w) { Type(w.txtRowHeight, QStringLiteral("h")); }, 2, height,
+         "1000"},
+        {"paper guides", nothing, [](auto& w) { w.chkShowGuides->setChecked(true); }, 0, width, "1444"},
+        {"all timetables", nothing, [](auto& w) { w.cboToPrint->setCurrentIndex(1); }, 1, width, "1444"},
+        // (11906 - 2 x 360 - 2 x 1440) / 2 / 6, floor 692: a new width in range
+        {"two columns", nothing, [](auto& w) { w.cboLayout->setCurrentIndex(1); }, 1, width, "692"},
+        // The fitted width is the one in the box already: nothing rebuilds.
+        {"layout fitted to the same width", [](auto& w) { w.txtColumnWidth->setText(QStringLiteral("692")); },
+         [](auto& w) { w.cboLayout->setCurrentIndex(1); }, 0, width, "692"},
+        // (16838 - 360 - 2 x 1440) / 6, floor 2266: out of range, yet the orientation rebuilds
+        {"landscape", nothing, [](auto& w) { w.cboOrientation->setCurrentIndex(1); }, 1, width, "2266"},
+        {"landscape in two columns", [](auto& w) { w.cboLayout->setCurrentIndex(1); },
+         [](auto& w) { w.cboOrientation->setCurrentIndex(1); }, 2, width, "1103"},
+    };
+    for (const Case& c : cases) {
+        frmPrintPreview w;
+        c.before(w);
+        const int builds = w.Builds();
+        c.act(w);
+        EXPECT_EQ(w.Builds() - builds, c.rebuilds) << c.change;
+        EXPECT_EQ(c.box(w), QLatin1String(c.boxText)) << c.change;
+    }
+}
+
+TEST_F(PrintPreview, GuidesShowOnlyOnTheScreen)
+{
+    frmPrintPreview w;
+    const int pages = w.Document().PageCount();
+    w.chkShowGuides->setChecked(true);
+    EXPECT_TRUE(w.vp->PaperGuides());
+    w.chkShowGuides->setChecked(false);
+    EXPECT_FALSE(w.vp->PaperGuides());
+    EXPECT_EQ(w.Document().PageCount(), pages);
+}
+
+TEST_F(PrintPreview, AWidthOutOfRangeWaitsForTheNextBuild)
+{
+    frmPrintPreview w;
+    w.txtColumnWidth->setText(QStringLiteral("1990"));
+    Arrow(w.updownColumnWidth, "up");
+    EXPECT_EQ(Grid(w).columnWidths.front(), 1990);
+    w.cboToPrint->setCurrentIndex(1);
+    EXPECT_EQ(Grid(w).columnWidths.front(), 2000);
+
+    frmPrintPreview again;
+    again.txtColumnWidth->setText(QStringLiteral("1990"));
+    Arrow(again.updownColumnWidth, "up");
+    again.cboOrientation->setCurrentIndex(1); // fits again first
+    EXPECT_EQ(Grid(again).columnWidths.front(), 2266);
+}
+
+TEST_F(PrintPreview, ALayoutFittedTooWideKeepsThePreviousBuild)
+{
+    // The shown timetable keeps one day: one grid column after the titles.
+    ModMain::SQLite().Execute(QStringLiteral("DELETE FROM DayTitle WHERE TimetableID = ? AND ID <> ?"),
+                              {shown, school.DayTitleID(shown, 1)});
+    frmPrintPreview w;
+    EXPECT_EQ(w.txtColumnWidth->text(), QStringLiteral("4333")); // 8666 / 2, used though out of range
+    EXPECT_EQ(Grid(w).columnWidths.front(), 4333);
+    const int builds = w.Builds();
+    w.cboLayout->setCurrentIndex(1); // (11906 - 720 - 2880) / 2 / 2: 2076
+    EXPECT_EQ(w.txtColumnWidth->text(), QStringLiteral("2076"));
+    EXPECT_EQ(w.Builds(), builds);
+    EXPECT_EQ(w.Document().Columns(), 1);
+    w.cboLayout->setCurrentIndex(2); // (11906 - 1080 - 2880) / 3 / 2: 1324
+    EXPECT_EQ(w.Builds(), builds + 1);
+    EXPECT_EQ(w.Document().Columns(), 3);
+    EXPECT_EQ(Grid(w).columnWidths.front(), 1324);
+}
+
+TEST_F(PrintPreview, AllTimetablesOnePerPageOrColumn)
+{
+    const int32_t second = school.AddClassTimetable(school.AddClass(QStringLiteral("8A")));
+    const int32_t third = school.AddTutorTimetable(school.AddTutor(QStringLiteral("Smith")));
+    SetTimeOnTop(second, false);
+    SetTimeOnTop(third, true);
+    frmPrintPreview w;
+    w.cboToPrint->setCurrentIndex(1);
+    ASSERT_EQ(w.Document().Tables().size(), 6u);
+    EXPECT_EQ(Title(w, 1).rows.front().front(), QStringLiteral("Class 8A"));
+    EXPECT_EQ(Title(w, 2).rows.front().front(), QStringLiteral("Tutor Smith"));
+    EXPECT_EQ(w.Document().PageCount(), 3) << "one page each, none after the last";
+    for (size_t t = 0; t < 3; ++t) EXPECT_EQ(TitleAt(w, t).page, int(t));
+    EXPECT_EQ(Grid(w, 2).rows.size(), 6u) << "the tutor's timetable in its own orientation, one row per day";
+    EXPECT_EQ(Grid(w, 1).rows.size(), 7u);
+
+    // The last timetable had periods along the top, so fitting counts the
+    // shown timetable's 6 periods: (11906 - 720 - 2880) / 2 / 7, floor 593.
+    w.cboLayout->setCurrentIndex(1);
+    EXPECT_EQ(w.txtColumnWidth->text(), QStringLiteral("593"));
+    EXPECT_EQ(w.Document().PageCount(), 2);
+    const int expected[][2] = {{0, 0}, {0, 1}, {1, 0}};
+    for (size_t t = 0; t < 3; ++t) {
+        EXPECT_EQ(TitleAt(w, t).page, expected[t][0]) << t;
+        EXPECT_EQ(TitleAt(w, t).column, expected[t][1]) << t;
+    }
+}
+
+TEST_F(PrintPreview, AProjectWithoutTheShownTimetableGivesABlankPage)
+{
+    ModMain::TimetableID = shown + 100;
+    const frmPrintPreview w;
+    EXPECT_EQ(w.Document().PageCount(), 1);
+    ASSERT_EQ(w.Document().Tables().size(), 2u);
+    EXPECT_EQ(Title(w).rows.front().front(), QString());
+}
+
+TEST_F(PrintPreview, ButtonsKeepToTheRightEdge)
+{
+    frmPrintPreview w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const int fromEdge = int(std::lround(400 * w.logicalDpiX() / 1440.0));
+    for (const int width : {900, 1300, 1001}) {
+        w.resize(width, 700);
+        SCOPED_TRACE(width);
+        EXPECT_EQ(w.cmdCancel->x() + w.cmdCancel->width(), width - fromEdge);
+        EXPECT_EQ(w.cmdPrint->x() + w.cmdPrint->width() + w.cmdPrint->width() / 5, w.cmdCancel->x());
+    }
+    EXPECT_TRUE(w.cmdPrint->isDefault());
+    EXPECT_FALSE(w.cboPrintTo->isEnabled());
+    EXPECT_EQ(w.cboPrintTo->currentText(), QStringLiteral("Printer"));
+}
+
+TEST_F(PrintPreview, PrintingToAPdfFileGivesThePreviewsPages)
+{
+    school.AddClassTimetable(school.AddClass(QStringLiteral("8A")));
+    school.AddClassTimetable(school.AddClass(QStringLiteral("9C")));
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("timetables.pdf"));
+    bool answer = false;
+    QPageLayout::Orientation offered = QPageLayout::Portrait;
+    frmPrintPreview::SetPrintDialog([&](QPrinter& printer, QWidget*) {
+        offered = printer.pageLayout().orientation();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        return answer;
+    });
+    frmPrintPreview w;
+    w.cboToPrint->setCurrentIndex(1);
+    w.cboOrientation->setCurrentIndex(1);
+    w.cmdPrint->click();
+    EXPECT_FALSE(QFileInfo::exists(file)) << "cancelled";
+    answer = true;
+    w.cmdPrint->click();
+    EXPECT_EQ(offered, QPageLayout::Landscape);
+    EXPECT_EQ(w.Document().PageCount(), 3);
+    EXPECT_EQ(PdfPageCount(file), 3);
+}
+
+TEST_F(PrintPreview, PagesTurnAndZoomInThePreview)
+{
+    school.AddClassTimetable(school.AddClass(QStringLiteral("8A")));
+    frmPrintPreview w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.cboToPrint->setCurrentIndex(1);
+    PrintPageView& vp = *w.vp;
+    EXPECT_EQ(vp.Page(), 0);
+    EXPECT_FALSE(vp.actPreviousPage->isEnabled());
+    vp.actNextPage->trigger();
+    EXPECT_EQ(vp.Page(), 1);
+    EXPECT_FALSE(vp.actNextPage->isEnabled());
+    vp.actNextPage->trigger();
+    EXPECT_EQ(vp.Page(), 1);
+    w.cboToPrint->setCurrentIndex(0); // one page left
+    EXPECT_EQ(vp.Page(), 0);
+    EXPECT_EQ(vp.lblPage->text(), QStringLiteral("Page 1 of 1"));
+
+    // Fitted to the page's width at first; the steps go from there.
+    const int fitted = vp.ZoomPercent();
+    EXPECT_GT(fitted, 25);
+    vp.actZoomIn->trigger();
+    EXPECT_GT(vp.ZoomPercent(), fitted);
+    vp.actZoomOut->trigger();
+    vp.actZoomOut->trigger();
+    EXPECT_LT(vp.ZoomPercent(), fitted);
+    EXPECT_EQ(vp.lblZoom->text(), QStringLiteral("%1%").arg(vp.ZoomPercent()));
+    for (int n = 0; n < 12; ++n) vp.actZoomOut->trigger();
+    EXPECT_EQ(vp.ZoomPercent(), 25) << "zooming out never grows";
+    vp.actFitPage->trigger();
+    EXPECT_LT(vp.Scale() * w.Document().PageHeight(), vp.height()) << "the whole page in view";
+}
+
+} // namespace
