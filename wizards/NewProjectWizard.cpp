@@ -4,6 +4,7 @@
 #include "platform/MsgBox.h"
 #include "platform/Shell.h"
 #include "store/ModMain.h"
+#include "store/Project.h"
 #include "store/ProjectSetup.h"
 #include "store/ui/FileDialogs.h"
 #include "wizards/WizardStep.h"
@@ -59,7 +60,7 @@ public:
         RunWizard(ModMain::WizardScreen, ModMain::WizardCancel, kEnd, [this](int32_t step) { show(step); });
         if (abandoned) return;
         if (!ModMain::WizardCancel) complete();
-        if (ModMain::SQLite().IsDBOpen()) showProject();
+        if (Project::IsOpen()) showProject();
     }
 
 private:
@@ -97,7 +98,7 @@ private:
         closeShownProject();
         const QString path = ModMain::WizardProjectFilename;
         if (!copyTemplate(path)) return;
-        if (!ModMain::SQLite().DBOpen(path, 0)) {
+        if (!Project::Open(path)) {
             showOpenFailure(path);
             main.NoProject();
             ModMain::WizardCancel = true;
@@ -112,7 +113,7 @@ private:
     void closeShownProject()
     {
         main.SaveTimetable();
-        ModMain::SQLite().DBClose();
+        Project::Close();
         main.NoTimetable();
     }
 
@@ -132,7 +133,7 @@ private:
     void complete()
     {
         // Checked before writing: the rows must go into the new project, never fail half-way.
-        if (!ModMain::SQLite().IsDBOpen()) {
+        if (!Project::IsOpen()) {
             showOpenFailure(ModMain::WizardProjectFilename);
             main.NoProject();
             return;
@@ -168,7 +169,7 @@ private:
     void showProject()
     {
         main.YesProject();
-        main.SetProjectPath(ModMain::SQLite().GetDBFilename());
+        main.SetProjectPath(Project::FileName());
         if (const auto first = ProjectSetup::FirstTimetableID())
             main.LoadTimetable(*first);
         else
