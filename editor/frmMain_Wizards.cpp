@@ -2,8 +2,9 @@
 #include "editor/frmMain.h"
 #include "store/ModMain.h"
 #include "wizards/CreateTimetableWizard.h"
+#include "wizards/NewProjectWizard.h"
 
-void frmMain::mnuFileNewProject_Click() {}
+void frmMain::mnuFileNewProject_Click() { NewProjectWizard::Run(*this); }
 void frmMain::mnuFileNew_Click()
 {
     ModMain::WizardType = QStringLiteral("Class");

@@ -2,12 +2,14 @@
 
 #include "platform/MsgBox.h"
 #include "store/ModMain.h"
+#include "wizards/StepControls.h"
 
 #include <QCheckBox>
 #include <QFont>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QShowEvent>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
@@ -18,6 +20,7 @@
 namespace {
 
 constexpr QSize kPictureSize(150, 330);
+constexpr QSize kStepSize(620, 440); // every step of a wizard the same size, unless it needs more
 
 // A small timetable grid on a blue band: days across, periods down, a few
 // cells filled in.
@@ -63,15 +66,6 @@ QLabel* wrappedLabel(const QString& name, const QString& text, QWidget* parent)
     return label;
 }
 
-QPushButton* button(const QString& name, const QString& caption, QWidget* parent)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    b->setMinimumWidth(90);
-    return b;
-}
-
 } // namespace
 
 WizardState WizardState::Project()
@@ -111,15 +105,14 @@ WizardStep::WizardStep(WizardState state, const QString& name, const QString& ca
     layout->addLayout(top, 1);
     layout->addWidget(line);
     layout->addWidget(buildButtonRow());
-    setMinimumSize(600, 420);
 }
 
 QWidget* WizardStep::buildButtonRow()
 {
     auto* row = new QWidget(this);
-    cmdBack = button(QStringLiteral("cmdBack"), QStringLiteral("&Back"), row);
-    cmdNext = button(QStringLiteral("cmdNext"), QStringLiteral("&Next"), row);
-    cmdCancel = button(QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), row);
+    cmdBack = StepControls::Button(QStringLiteral("cmdBack"), QStringLiteral("&Back"), row);
+    cmdNext = StepControls::Button(QStringLiteral("cmdNext"), QStringLiteral("&Next"), row);
+    cmdCancel = StepControls::Button(QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), row);
     cmdNext->setDefault(true);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -204,6 +197,29 @@ void WizardStep::OpenSubScreen(WizardStep& sub)
     const int32_t tempWizardScreen = state.screen;
     sub.exec();
     if (state.screen != tempWizardScreen) accept();
+}
+
+void WizardStep::showEvent(QShowEvent* event)
+{
+    if (!laidOut) {
+        laidOut = true;
+        putButtonsLastInTabOrder();
+        setFixedSize(kStepSize.expandedTo(minimumSizeHint()));
+    }
+    QDialog::showEvent(event);
+}
+
+// The buttons are made before the step's own controls; the keyboard should
+// reach them last, and the focus start on the step's first control.
+void WizardStep::putButtonsLastInTabOrder()
+{
+    QWidget* last = nullptr;
+    for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain())
+        if (w != cmdBack && w != cmdNext && w != cmdCancel && (w->focusPolicy() & Qt::TabFocus)) last = w;
+    if (!last) return;
+    setTabOrder(last, cmdBack);
+    setTabOrder(cmdBack, cmdNext);
+    setTabOrder(cmdNext, cmdCancel);
 }
 
 void WizardStep::keyPressEvent(QKeyEvent* event)

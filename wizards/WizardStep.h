@@ -76,11 +76,14 @@ protected:
     WizardState state;
 
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QWidget* buildButtonRow();
+    void putButtonsLastInTabOrder();
 
     QVBoxLayout* body = nullptr;
+    bool laidOut = false;
 };
 
 // A step of a sub-screen: Back and Cancel only close it, leaving the step

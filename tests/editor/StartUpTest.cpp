@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
 #include <QToolBar>
 #include <QTest>
 
@@ -78,6 +79,7 @@ TEST_P(LastDbStartUp, ReopensTheLastProjectOrAsks)
         mainVisibleWhenAsked = frmMain::Instance().isVisible();
         return c.answer.value_or(MsgBox::vbCancel);
     });
+    if (c.answer == MsgBox::vbYes) WhenModal(QStringLiteral("frmScr_Project_Welcome"), [](QWidget* w) { w->findChild<QPushButton*>("cmdCancel")->click(); });
     ModMain::Main();
     TestDialogs::InstallUnscriptedHandlers();
 
@@ -122,6 +124,7 @@ TEST_F(ShellTest, FirstStartShowsTheTipAndOffersTheTutorialOnce)
     WhenModal(QStringLiteral("frmTip"), closeTip);
     {
         TestDialogs::ScriptedBoxes boxes({MsgBox::vbYes});
+        WhenModal(QStringLiteral("frmScr_Project_Welcome"), [](QWidget* w) { w->findChild<QPushButton*>("cmdCancel")->click(); });
         ModMain::Main();
         ASSERT_EQ(boxes.prompts, QStringList{kFirstRunQuestion});
         EXPECT_EQ(boxes.codes.front(), MsgBox::vbQuestion | MsgBox::vbYesNoCancel);

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "wizards/WizardStep.h"
+
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+// The days step's Custom... sub-screen: a titled list of day names, saved
+// as a day template of the project and taken as the wizard's days.
+class frmScr_Project_CustomDOW : public WizardSubScreen {
+    Q_OBJECT
+public:
+    explicit frmScr_Project_CustomDOW(QWidget* parent = nullptr);
+
+    void cmdNext_Click() override;
+    void cmdAdd_Click();
+    void cmdRemove_Click();
+
+    QLineEdit* txtTitle = nullptr;
+    QLineEdit* txtAdd = nullptr;
+    QPushButton* cmdAdd = nullptr;
+    QListWidget* lstDOW = nullptr;
+    QPushButton* cmdRemove = nullptr;
+};
