@@ -5,6 +5,7 @@
 
 #include "editor/ResourcePanel.h"
 #include "editor/TimetableView.h"
+#include "platform/FlexGrid.h"
 #include "store/ModMain.h"
 
 using ModMain::EntityKind;
@@ -64,14 +65,15 @@ void frmMain::g_Click()
 // it, so no deleted or renamed entry is left on screen.
 void frmMain::RefreshResources()
 {
-    const int oldRow = g->Row(), oldCol = g->Col();
+    const int oldRow = g->Row();
+    const int oldCol = g->Col();
     RefreshTutorList(ModMain::TimetableID);
     RefreshSubjectList(ModMain::TimetableID);
     RefreshRoomList(ModMain::TimetableID);
     RefreshClassList(ModMain::TimetableID);
     if (ModMain::TimetableID != 0) {
-        buildTimetableGrid(ModMain::TimetableID);
-        putCursorBack(oldRow, oldCol); // the rebuild leaves the cursor where the drawing ended
+        view_->Build(ModMain::TimetableID);
+        view_->PutCursorBack(oldRow, oldCol); // the rebuild leaves the cursor where the drawing ended
     }
     g_Click();
 }
