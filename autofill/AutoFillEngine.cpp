@@ -64,8 +64,8 @@ public:
         : request_(request), hooks_(hooks)
     {
         ModMain::InitPointValues(PV_, TimeID_, DayID_, request.TimetableID, hooks.yield);
-        tutors_ = CandidatePicker::Make(form, EntityKind::Tutor, request.TimetableID,
-                                        withEmptyFirst(request.Tutors), method.TutorSet);
+        tutors_ = CandidatePicker::Make(form, EntityKind::Tutor, request.TimetableID, withEmptyFirst(request.Tutors),
+                                        method.TutorSet);
         rooms_ = CandidatePicker::Make(form, EntityKind::Room, request.TimetableID, withEmptyFirst(request.Rooms),
                                        method.RoomSet);
     }
@@ -87,8 +87,7 @@ public:
 private:
     void fillCell(int32_t t, int32_t d, int32_t SubjectID)
     {
-        const CellPlace cell{slotOf(t, d), TimeID_[size_t(t)].ProjectTimeTitleID,
-                             DayID_[size_t(d)].ProjectDayTitleID};
+        const CellPlace cell{slotOf(t, d), TimeID_[size_t(t)].ProjectTimeTitleID, DayID_[size_t(d)].ProjectDayTitleID};
         ModMain::CreateSubjectSlotRecord(cell.SlotID, SubjectID, false);
         placeBest(*tutors_, cell);
         placeBest(*rooms_, cell);
@@ -128,8 +127,7 @@ Request Request::FromGlobals()
     Request r;
     r.TimetableID = ModMain::AutoFill_WhoID;
     const auto subjects = itemsFrom(ModMain::AutoFill_IncludeSubjects, ModMain::AutoFill_IncludeSubjectsCount);
-    const auto periods =
-        itemsFrom(ModMain::AutoFill_IncludeSubjectPeriods, ModMain::AutoFill_IncludeSubjectsCount);
+    const auto periods = itemsFrom(ModMain::AutoFill_IncludeSubjectPeriods, ModMain::AutoFill_IncludeSubjectsCount);
     for (size_t n = 1; n < subjects.size() && n < periods.size(); ++n) r.Subjects.push_back({subjects[n], periods[n]});
     const auto tutors = itemsFrom(ModMain::AutoFill_Tutors, ModMain::AutoFill_TutorsCount);
     const auto rooms = itemsFrom(ModMain::AutoFill_Rooms, ModMain::AutoFill_RoomsCount);

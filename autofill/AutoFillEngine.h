@@ -23,7 +23,7 @@ struct SubjectRequest {
 struct Request {
     int32_t TimetableID = 0;
     std::vector<SubjectRequest> Subjects; // in the order the wizard lists them
-    std::vector<int32_t> Tutors;          // candidates in list order
+    std::vector<int32_t> Tutors; // candidates in list order
     std::vector<int32_t> Rooms;
     int32_t MethodID = 0;
 

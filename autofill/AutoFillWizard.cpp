@@ -37,8 +37,9 @@ bool haveClassTimetable(MainWindow& main)
 bool haveSubjects()
 {
     if (ModMain::CountAutoFillSubjects() > 0) return true;
-    MsgBox::Show(QStringLiteral("No subjects exist to fill the timetable with. Please create some subjects to continue."),
-                 MsgBox::vbCritical);
+    MsgBox::Show(
+        QStringLiteral("No subjects exist to fill the timetable with. Please create some subjects to continue."),
+        MsgBox::vbCritical);
     return false;
 }
 

@@ -71,8 +71,8 @@ public:
     double Score(int32_t n, const CellPlace& cell) override
     {
         const auto score = kind_ == EntityKind::Tutor ? &ModMain::GetTutorPointValue : &ModMain::GetRoomPointValue;
-        return score(timetableID_, cell.SlotID, candidates_, n, candidates_[size_t(n)], set_,
-                     cell.ProjectTimeTitleID, cell.ProjectDayTitleID);
+        return score(timetableID_, cell.SlotID, candidates_, n, candidates_[size_t(n)], set_, cell.ProjectTimeTitleID,
+                     cell.ProjectDayTitleID);
     }
 };
 
@@ -103,8 +103,7 @@ int32_t CandidatePicker::ChooseBest(const CellPlace& cell)
 std::unique_ptr<CandidatePicker> CandidatePicker::Make(Form form, EntityKind kind, int32_t TimetableID,
                                                        std::vector<int32_t> candidates, int32_t Set)
 {
-    if (form == Form::Cached)
-        return std::make_unique<CachedPicker>(kind, TimetableID, std::move(candidates), Set);
+    if (form == Form::Cached) return std::make_unique<CachedPicker>(kind, TimetableID, std::move(candidates), Set);
     return std::make_unique<StatementPicker>(kind, TimetableID, std::move(candidates), Set);
 }
 

@@ -10,8 +10,8 @@ constexpr int kCells = kColumns * kRows;
 constexpr int kFramesPerCell = 6; // frames a cell takes to drop into place
 constexpr int kFrameMs = 40;
 
-const QColor kCellColours[] = {QColor(91, 155, 213), QColor(237, 125, 49), QColor(112, 173, 71),
-                               QColor(255, 192, 0), QColor(165, 105, 189)};
+const QColor kCellColours[] = {QColor(91, 155, 213), QColor(237, 125, 49), QColor(112, 173, 71), QColor(255, 192, 0),
+                               QColor(165, 105, 189)};
 
 QColor colourOf(int cell)
 {

@@ -20,15 +20,13 @@ double candidateByStatements(EntityKind kind, int32_t TimetableID, int32_t SlotI
     const double base = BasePointValue(GetNearestIndex(a, 0, index, id), upperBound(a), Set);
     const int32_t total = AutoFillData::CountTimetableAssignments(kind, TimetableID);
     const int32_t own = total != 0 ? AutoFillData::CountEntityAssignments(kind, id, TimetableID) : 0;
-    const bool busy =
-        AutoFillData::CountBusyElsewhere(kind, id, ProjectTimeTitleID, ProjectDayTitleID, SlotID) > 0;
+    const bool busy = AutoFillData::CountBusyElsewhere(kind, id, ProjectTimeTitleID, ProjectDayTitleID, SlotID) > 0;
     return CandidatePointValue(base, total, own, busy);
 }
 
 } // namespace
 
-int32_t GetNearestIndex(const std::vector<int32_t>& a, size_t lowerBound, int32_t StartSearchIndex,
-                        int32_t MatchValue)
+int32_t GetNearestIndex(const std::vector<int32_t>& a, size_t lowerBound, int32_t StartSearchIndex, int32_t MatchValue)
 {
     int32_t Distance = upperBound(a);
     for (size_t n = lowerBound; n < a.size(); ++n) {
@@ -43,8 +41,8 @@ int32_t GetNearestIndex(const std::vector<int32_t>& a, size_t lowerBound, int32_
 double BasePointValue(double Distance, int32_t U, int32_t Set)
 {
     const double DarlingDistance = ((double(Set) / 10) * U) * 0.8 + 1;
-    const double DistanceRatio =
-        DarlingDistance > Distance ? (Distance / DarlingDistance) * U : (DarlingDistance / Distance) * U;
+    const double DistanceRatio = DarlingDistance > Distance ? (Distance / DarlingDistance) * U
+                                                            : (DarlingDistance / Distance) * U;
     return (DistanceRatio / U) * 100;
 }
 
@@ -82,8 +80,8 @@ double GetTutorPointValue(int32_t TimetableID, int32_t SlotID, const std::vector
                           int32_t iTutorIndex, int32_t TutorID, int32_t TutorSet, int32_t ProjectTimeTitleID,
                           int32_t ProjectDayTitleID)
 {
-    return candidateByStatements(EntityKind::Tutor, TimetableID, SlotID, aIncludeTutors, iTutorIndex, TutorID,
-                                 TutorSet, ProjectTimeTitleID, ProjectDayTitleID);
+    return candidateByStatements(EntityKind::Tutor, TimetableID, SlotID, aIncludeTutors, iTutorIndex, TutorID, TutorSet,
+                                 ProjectTimeTitleID, ProjectDayTitleID);
 }
 
 double GetRoomPointValue(int32_t TimetableID, int32_t SlotID, const std::vector<int32_t>& aIncludeRooms,

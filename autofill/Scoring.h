@@ -17,8 +17,7 @@ namespace ModMain {
 
 // Distance from StartSearchIndex to the nearest other element equal to
 // MatchValue; the upper bound when there is none.
-int32_t GetNearestIndex(const std::vector<int32_t>& a, size_t lowerBound, int32_t StartSearchIndex,
-                        int32_t MatchValue);
+int32_t GetNearestIndex(const std::vector<int32_t>& a, size_t lowerBound, int32_t StartSearchIndex, int32_t MatchValue);
 
 // 100 when Distance is the spacing the setting (0..10) asks for over an
 // array of upper bound U, less the further it is from it.

@@ -25,7 +25,8 @@ int32_t lastPosition(const std::vector<int32_t>& sequence)
 std::vector<double> valuesByDistance(int32_t N, int32_t SubjectSet)
 {
     std::vector<double> values(size_t(N) + 1);
-    for (int32_t d = 1; d <= N; ++d) values[size_t(d)] = ModMain::FoldPointValue(ModMain::BasePointValue(d, N, SubjectSet));
+    for (int32_t d = 1; d <= N; ++d)
+        values[size_t(d)] = ModMain::FoldPointValue(ModMain::BasePointValue(d, N, SubjectSet));
     return values;
 }
 

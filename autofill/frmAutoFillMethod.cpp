@@ -54,11 +54,11 @@ QSlider* frmAutoFillMethod::addSlider(QGridLayout& grid, int row, const QString&
     slider->setTickPosition(QSlider::TicksBelow);
     slider->setTickInterval(1);
     slider->setMinimumWidth(160);
-    grid.addWidget(new QLabel(QStringLiteral("Group ") + kind + QStringLiteral(" together"), grid.parentWidget()),
-                   row, 0);
+    grid.addWidget(new QLabel(QStringLiteral("Group ") + kind + QStringLiteral(" together"), grid.parentWidget()), row,
+                   0);
     grid.addWidget(slider, row, 1);
-    grid.addWidget(new QLabel(QStringLiteral("Seperate ") + kind + QStringLiteral(" apart"), grid.parentWidget()),
-                   row, 2);
+    grid.addWidget(new QLabel(QStringLiteral("Seperate ") + kind + QStringLiteral(" apart"), grid.parentWidget()), row,
+                   2);
     return slider;
 }
 

@@ -18,8 +18,8 @@ frmDefineFillMethods::frmDefineFillMethods(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Fill Methods"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-    auto* instructions =
-        new QLabel(QStringLiteral("Instructions - configure the methods that can be used in the Auto Fill."), this);
+    auto* instructions = new QLabel(
+        QStringLiteral("Instructions - configure the methods that can be used in the Auto Fill."), this);
     instructions->setWordWrap(true);
     lstItems = new QListWidget(this);
     lstItems->setObjectName(QStringLiteral("lstItems"));

@@ -105,7 +105,7 @@ QWidget* frmScr_AutoFill_Subjects::buildListPanel()
 QString frmScr_AutoFill_Subjects::EntryText(const QString& subject, int32_t periods)
 {
     return subject + QStringLiteral(" (fill ") + QString::number(periods) + QStringLiteral(" period")
-           + (periods == 1 ? QString() : QStringLiteral("s")) + QStringLiteral(")");
+        + (periods == 1 ? QString() : QStringLiteral("s")) + QStringLiteral(")");
 }
 
 QString frmScr_AutoFill_Subjects::CounterText(int32_t value)
@@ -129,9 +129,10 @@ void frmScr_AutoFill_Subjects::Form_Load()
 void frmScr_AutoFill_Subjects::restoreList()
 {
     lstIncludeSubjects->clear();
-    const auto subjects = AutoFillLists::Items(ModMain::AutoFill_IncludeSubjects, ModMain::AutoFill_IncludeSubjectsCount);
-    const auto periods =
-        AutoFillLists::Items(ModMain::AutoFill_IncludeSubjectPeriods, ModMain::AutoFill_IncludeSubjectsCount);
+    const auto subjects = AutoFillLists::Items(ModMain::AutoFill_IncludeSubjects,
+                                               ModMain::AutoFill_IncludeSubjectsCount);
+    const auto periods = AutoFillLists::Items(ModMain::AutoFill_IncludeSubjectPeriods,
+                                              ModMain::AutoFill_IncludeSubjectsCount);
     for (size_t n = 0; n < subjects.size() && n < periods.size(); ++n) addEntry(subjects[n], periods[n]);
     count(0);
 }

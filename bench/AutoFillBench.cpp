@@ -111,9 +111,18 @@ void Fill(benchmark::State& state, int which)
     state.SetLabel(form == Form::Cached ? "cached" : "statement by statement");
 }
 
-void B1_Fill5x8(benchmark::State& state) { Fill(state, 1); }
-void B2_FillBigSchool5x10(benchmark::State& state) { Fill(state, 2); }
-void B3_Fill10x30(benchmark::State& state) { Fill(state, 3); }
+void B1_Fill5x8(benchmark::State& state)
+{
+    Fill(state, 1);
+}
+void B2_FillBigSchool5x10(benchmark::State& state)
+{
+    Fill(state, 2);
+}
+void B3_Fill10x30(benchmark::State& state)
+{
+    Fill(state, 3);
+}
 
 } // namespace
 

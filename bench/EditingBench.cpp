@@ -9,8 +9,8 @@
 #include "fixture/TestProject.h"
 #include "platform/FlexGrid.h"
 #include "platform/core/Settings.h"
-#include "store/Availability.h"
 #include "store/Assignment.h"
+#include "store/Availability.h"
 #include "store/Common.h"
 #include "store/ModMain.h"
 
@@ -50,8 +50,8 @@ struct EditedBigSchool {
             std::vector<int32_t> busy;
             int32_t count = 0;
             if (ModMain::OwnTimetableOf(ModMain::EntityKind::Tutor, tutor)
-                && ModMain::GetTutorAvailability(cell.ProjectTimeTitleID, cell.ProjectDayTitleID, tutor, busy,
-                                                 count, cell.SlotID))
+                && ModMain::GetTutorAvailability(cell.ProjectTimeTitleID, cell.ProjectDayTitleID, tutor, busy, count,
+                                                 cell.SlotID))
                 return r;
         }
         throw std::runtime_error("no free tutor with a timetable");

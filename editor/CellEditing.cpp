@@ -25,8 +25,7 @@ bool hasClashQuestion(EntityKind kind)
 
 } // namespace
 
-CellEditing::CellEditing(TimetableView& view, QWidget* window, std::function<void()> showTutorMenu,
-                         QObject* parent)
+CellEditing::CellEditing(TimetableView& view, QWidget* window, std::function<void()> showTutorMenu, QObject* parent)
     : QObject(parent), view_(view), window_(window), showTutorMenu_(std::move(showTutorMenu))
 {
 }
@@ -82,8 +81,7 @@ void CellEditing::ListKeyTick(ResourcePanel& panel)
     ListMouseDown(panel, LeftButton, 0, 0, 0);
 }
 
-void CellEditing::DoListSelect(const QString& ListType, FlexGrid& gList, int32_t Col, int Button, int, double,
-                               double)
+void CellEditing::DoListSelect(const QString& ListType, FlexGrid& gList, int32_t Col, int Button, int, double, double)
 {
     const auto kind = ModMain::KindOfType(ListType);
     if (!kind || gList.Row() < 1) return;

@@ -28,8 +28,7 @@ public:
     static constexpr int RightButton = 2;
 
     // `showTutorMenu` pops up the tutor list's Details menu at the pointer.
-    CellEditing(TimetableView& view, QWidget* window, std::function<void()> showTutorMenu,
-                QObject* parent = nullptr);
+    CellEditing(TimetableView& view, QWidget* window, std::function<void()> showTutorMenu, QObject* parent = nullptr);
 
     // Presses and Space on the panel's list act on the grid's current cell.
     void Watch(ResourcePanel& panel);
@@ -39,8 +38,7 @@ public:
     void ListMouseDown(ResourcePanel& panel, int Button, int Shift, double X, double Y);
     void ListKeyTick(ResourcePanel& panel);
 
-    void DoListSelect(const QString& ListType, FlexGrid& gList, int32_t Col, int Button, int Shift, double X,
-                      double Y);
+    void DoListSelect(const QString& ListType, FlexGrid& gList, int32_t Col, int Button, int Shift, double X, double Y);
     // The other timetables of the tutor last right-pressed.
     void mnuTutorRightClick_Details_Click();
 

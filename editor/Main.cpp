@@ -15,7 +15,8 @@ void Main()
     }
     frmMain::Instance().show();
 
-    if (Common::ToLong(Settings::Get(Settings::Setting::ShowTipsAtStartup)) != 0) frmMain::Instance().mnuHelpTipOfTheDay_Click();
+    if (Common::ToLong(Settings::Get(Settings::Setting::ShowTipsAtStartup)) != 0)
+        frmMain::Instance().mnuHelpTipOfTheDay_Click();
 
     if (Common::ToBool(Settings::Get(Settings::Setting::FirstRun))) {
         Settings::Save(Settings::Setting::FirstRun, QStringLiteral("False"));

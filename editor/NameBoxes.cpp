@@ -93,7 +93,8 @@ bool NameBoxes::eventFilter(QObject* watched, QEvent* event)
     ResourcePanel* panel = panelOf(watched);
     if (panel && event->type() == QEvent::KeyPress)
         DoListNameKeyDown(*panel->NameBox(), static_cast<QKeyEvent*>(event)->key());
-    else if (panel && event->type() == QEvent::FocusOut && leavesTheBox(*panel->NameBox(), *static_cast<QFocusEvent*>(event)))
+    else if (panel && event->type() == QEvent::FocusOut
+             && leavesTheBox(*panel->NameBox(), *static_cast<QFocusEvent*>(event)))
         LostFocus(*panel);
     return QObject::eventFilter(watched, event);
 }

@@ -23,8 +23,7 @@ class TimetableView;
 class NameBoxes : public QObject {
 public:
     // The tutor, subject and room panels; the class panel's box has no handlers.
-    NameBoxes(TimetableView& view, CellEditing& editing, std::vector<ResourcePanel*> panels,
-              QObject* parent = nullptr);
+    NameBoxes(TimetableView& view, CellEditing& editing, std::vector<ResourcePanel*> panels, QObject* parent = nullptr);
 
     // Completes the box's text from its list.
     static void FindMatch(QLineEdit& tex, const FlexGrid& g);

@@ -91,8 +91,10 @@ void ResourcePanel::forwardPresses()
         const int row = list_->Row();
         emit Pressed(button, shift, x, y);
         if (row < 1) return;
-        if (button == kRightButton) emit RightPressed(row);
-        else if (button == kLeftButton && list_->Col() == ResourceLists::SelCol) emit TickPressed(row);
+        if (button == kRightButton)
+            emit RightPressed(row);
+        else if (button == kLeftButton && list_->Col() == ResourceLists::SelCol)
+            emit TickPressed(row);
     });
 }
 

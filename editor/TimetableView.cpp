@@ -83,8 +83,7 @@ void TimetableView::connectGrid()
         movedSinceLastPress_ = true;
         emit CellPicked();
     });
-    connect(g_, &FlexGrid::MouseDown, this,
-            [this] { pressMovedCursor_ = std::exchange(movedSinceLastPress_, false); });
+    connect(g_, &FlexGrid::MouseDown, this, [this] { pressMovedCursor_ = std::exchange(movedSinceLastPress_, false); });
     connect(g_, &FlexGrid::Click, this, [this] {
         if (!std::exchange(pressMovedCursor_, false)) emit CellPicked();
     });
@@ -123,8 +122,7 @@ void TimetableView::Build(int32_t timetableID)
 void TimetableView::Save()
 {
     if (ModMain::TimetableID == 0) return;
-    TimetableLayout::SaveLineSizes(ModMain::TimetableID, ModMain::Timetable_TimeOnTop, columnSizes(*g_),
-                                   rowSizes(*g_));
+    TimetableLayout::SaveLineSizes(ModMain::TimetableID, ModMain::Timetable_TimeOnTop, columnSizes(*g_), rowSizes(*g_));
 }
 
 void TimetableView::ShowTopLeft()

@@ -16,8 +16,10 @@ void drawSheet(QPainter& p, const QRectF& r)
     p.drawRect(r);
     p.fillRect(QRectF(r.left() + 0.6, r.top() + 0.6, r.width() - 1.2, 4), QColor(120, 160, 210));
     p.setPen(QPen(QColor(170, 185, 205), 0.8));
-    for (double y = r.top() + 8; y < r.bottom() - 1; y += 4) p.drawLine(QPointF(r.left() + 1, y), QPointF(r.right() - 1, y));
-    for (double x = r.left() + 6; x < r.right() - 1; x += 5) p.drawLine(QPointF(x, r.top() + 5), QPointF(x, r.bottom() - 1));
+    for (double y = r.top() + 8; y < r.bottom() - 1; y += 4)
+        p.drawLine(QPointF(r.left() + 1, y), QPointF(r.right() - 1, y));
+    for (double x = r.left() + 6; x < r.right() - 1; x += 5)
+        p.drawLine(QPointF(x, r.top() + 5), QPointF(x, r.bottom() - 1));
 }
 
 // One period cell, filled in the colour of its kind.

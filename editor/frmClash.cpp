@@ -30,8 +30,8 @@ QString detailsText(const QString& sType, const std::vector<int32_t>& BusySlotID
 {
     QString list;
     for (const QString& name : ModMain::TimetableNamesOfSlots(BusySlotID, BusySlotCount)) list += name + kLineBreak;
-    return QStringLiteral("This ") + sType + QStringLiteral(" is also used in the following timetables:") +
-        kLineBreak + list;
+    return QStringLiteral("This ") + sType + QStringLiteral(" is also used in the following timetables:") + kLineBreak
+        + list;
 }
 
 } // namespace
@@ -119,9 +119,8 @@ bool AllowClash(const QString& sType, int32_t /*ID*/, const std::vector<int32_t>
         frmClash dialog(parent);
         dialog.chkDontShow->setChecked(AllowFutureClashes);
         dialog.setWindowTitle(sType + QStringLiteral(" clash."));
-        dialog.lblMessage->setText(QStringLiteral("This ") + sType +
-                                   QStringLiteral(" will be elsewhere at this time. ") +
-                                   QStringLiteral("Allow this clash to occur anyway?"));
+        dialog.lblMessage->setText(QStringLiteral("This ") + sType + QStringLiteral(" will be elsewhere at this time. ")
+                                   + QStringLiteral("Allow this clash to occur anyway?"));
         dialog.exec();
         if (!gbClash_ShowDetails) break;
         MsgBox::Show(detailsText(sType, BusySlotID, BusySlotCount), MsgBox::vbInformation | MsgBox::vbOKOnly);

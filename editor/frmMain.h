@@ -173,8 +173,7 @@ private:
     void buildToolsMenu();
     void buildHelpMenu();
     void buildToolBar();
-    QAction* addCommand(QMenu* menu, const QString& name, const QString& caption,
-                        void (frmMain::*handler)());
+    QAction* addCommand(QMenu* menu, const QString& name, const QString& caption, void (frmMain::*handler)());
 
     void setEditingOn(bool on, bool includeProjectItems);
     void showOpenedProject(const QString& path);
@@ -182,7 +181,6 @@ private:
     void setStatusPanel1(const QString& text);
     void showListPanelsFor(const QString& type);
     void connectEditing(); // frmMain_Editing.cpp
-
 
     QMenu* mnuView = nullptr;
     QMenu* mnuFormat = nullptr;

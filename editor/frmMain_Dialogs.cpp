@@ -1,6 +1,6 @@
 // File, Open Timetable and Format, Timetable Format.
-#include "editor/frmMain.h"
 #include "editor/frmFormatTimeTable.h"
+#include "editor/frmMain.h"
 #include "editor/frmTableOpen.h"
 
 void frmMain::mnuFileOpen_Click()

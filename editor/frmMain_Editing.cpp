@@ -17,13 +17,14 @@ using ModMain::EntityKind;
 
 void frmMain::connectEditing()
 {
-    cellEditing_ = new CellEditing(*view_, this, [this] { mnuTutorRightClick->popup(QCursor::pos()); }, this);
+    cellEditing_ = new CellEditing(
+        *view_, this, [this] { mnuTutorRightClick->popup(QCursor::pos()); }, this);
     for (ResourcePanel* panel : panels_) cellEditing_->Watch(*panel);
     specialPeriods_ = new SpecialPeriods(
         *g, [this] { g_Click(); }, [this](int32_t ID) { RefreshTable(ID); }, this);
-    nameBoxes_ = new NameBoxes(
-        *view_, *cellEditing_,
-        {&Panel(EntityKind::Tutor), &Panel(EntityKind::Subject), &Panel(EntityKind::Room)}, this);
+    nameBoxes_ = new NameBoxes(*view_, *cellEditing_,
+                               {&Panel(EntityKind::Tutor), &Panel(EntityKind::Subject), &Panel(EntityKind::Room)},
+                               this);
 }
 
 void frmMain::mnuFormatDefineLunchColumn_Click()

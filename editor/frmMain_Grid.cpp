@@ -22,8 +22,8 @@ void frmMain::SaveTimetable()
 void frmMain::mnuFormatSameSizeColumns_Click()
 {
     if (!view_->HasCurrentCell()) return;
-    const int answer =
-        MsgBox::Show(QStringLiteral("Set all columns to the same width?"), MsgBox::vbQuestion | MsgBox::vbYesNoCancel);
+    const int answer = MsgBox::Show(QStringLiteral("Set all columns to the same width?"),
+                                    MsgBox::vbQuestion | MsgBox::vbYesNoCancel);
     if (answer == MsgBox::vbYes) view_->SameSizeColumns();
     SaveTimetable();
 }
@@ -31,7 +31,7 @@ void frmMain::mnuFormatSameSizeColumns_Click()
 void frmMain::mnuFormatSameSizeRows_Click()
 {
     if (!view_->HasCurrentCell()) return;
-    const int answer =
-        MsgBox::Show(QStringLiteral("Set all rows to the same height?"), MsgBox::vbQuestion | MsgBox::vbYesNoCancel);
+    const int answer = MsgBox::Show(QStringLiteral("Set all rows to the same height?"),
+                                    MsgBox::vbQuestion | MsgBox::vbYesNoCancel);
     if (answer == MsgBox::vbYes) view_->SameSizeRows();
 }

@@ -4,13 +4,13 @@
 
 #include "editor/ResourcePanel.h"
 #include "editor/TimetableView.h"
-#include "platform/core/AppError.h"
 #include "platform/FlexGrid.h"
+#include "platform/core/AppError.h"
 #include "store/ModMain.h"
 
 #include <QEvent>
-#include <QSplitter>
 #include <QRect>
+#include <QSplitter>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -59,17 +59,17 @@ void frmMain::buildListPanels()
     using ModMain::EntityKind;
     const auto make = [this](EntityKind kind, const char* plural, const char* label, const char* text,
                              const QRect& place) {
-        auto* panel = new ResourcePanel(kind, QLatin1String(plural), QLatin1String(label), QLatin1String(text),
-                                        place, c1ListControls);
+        auto* panel = new ResourcePanel(kind, QLatin1String(plural), QLatin1String(label), QLatin1String(text), place,
+                                        c1ListControls);
         panels_[size_t(kind)] = panel;
         return panel;
     };
     const ResourcePanel* tutors = make(EntityKind::Tutor, "Tutors", "lblTutor", "Tutor name:", {30, 60, 2985, 2115});
-    const ResourcePanel* subjects =
-        make(EntityKind::Subject, "Subjects", "lblSubject", "Subject name:", {60, 2220, 2925, 1995});
+    const ResourcePanel* subjects = make(EntityKind::Subject, "Subjects", "lblSubject",
+                                         "Subject name:", {60, 2220, 2925, 1995});
     const ResourcePanel* rooms = make(EntityKind::Room, "Rooms", "lblRoom", "Room name:", {60, 4260, 2925, 1935});
-    const ResourcePanel* classes =
-        make(EntityKind::Class, "Classes", "lblClassName", "Class name:", {60, 6360, 2955, 2415});
+    const ResourcePanel* classes = make(EntityKind::Class, "Classes", "lblClassName",
+                                        "Class name:", {60, 6360, 2955, 2415});
     c1Tutors = tutors->Panel();
     c1Subjects = subjects->Panel();
     c1Rooms = rooms->Panel();

@@ -32,9 +32,8 @@ void frmMain::mnuFileOpenProject_Click()
     bool readOnly = false;
     int32_t filterIndex = 1;
     int32_t flags = 0;
-    if (!Common::DlgGetOpenFileName(fileName, fileTitle, true, false, readOnly, true, filter, filterIndex,
-                                    QString(), QStringLiteral("Open Periodix Project"),
-                                    QStringLiteral("PRDX"), nullptr, flags))
+    if (!Common::DlgGetOpenFileName(fileName, fileTitle, true, false, readOnly, true, filter, filterIndex, QString(),
+                                    QStringLiteral("Open Periodix Project"), QStringLiteral("PRDX"), nullptr, flags))
         return;
 
     SaveTimetable();

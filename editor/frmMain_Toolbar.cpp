@@ -64,9 +64,8 @@ void frmMain::buildToolBar()
     viewButtonMenu->setObjectName(QStringLiteral("ToolBarTimetables"));
     viewButton->setMenu(viewButtonMenu);
     viewButton->setPopupMode(QToolButton::MenuButtonPopup);
-    connect(viewButtonMenu, &QMenu::triggered, this, [this](QAction* entry) {
-        ToolBar_ButtonMenuClick(int(viewButtonMenu->actions().indexOf(entry)) + 1);
-    });
+    connect(viewButtonMenu, &QMenu::triggered, this,
+            [this](QAction* entry) { ToolBar_ButtonMenuClick(int(viewButtonMenu->actions().indexOf(entry)) + 1); });
 }
 
 QAction* frmMain::ToolBarButton(const QString& key) const

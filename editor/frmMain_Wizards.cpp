@@ -4,7 +4,10 @@
 #include "wizards/CreateTimetableWizard.h"
 #include "wizards/NewProjectWizard.h"
 
-void frmMain::mnuFileNewProject_Click() { NewProjectWizard::Run(*this); }
+void frmMain::mnuFileNewProject_Click()
+{
+    NewProjectWizard::Run(*this);
+}
 void frmMain::mnuFileNew_Click()
 {
     ModMain::WizardType = QStringLiteral("Class");

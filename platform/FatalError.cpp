@@ -26,10 +26,10 @@ const QString kIntro = QStringLiteral("Timetable has encountered a problem. We a
 
 QString Message(const AppError& e)
 {
-    return kIntro + QStringLiteral("\n\nModule: ") + e.Module() + QStringLiteral("\nProcedure: ")
-        + e.Procedure() + QStringLiteral("\nLine: ") + QString::number(e.Where().line())
-        + QStringLiteral("\nError: ") + QString::number(e.Number()) + QStringLiteral(" - ")
-        + e.Description() + QStringLiteral("\nSource: ") + e.Source();
+    return kIntro + QStringLiteral("\n\nModule: ") + e.Module() + QStringLiteral("\nProcedure: ") + e.Procedure()
+        + QStringLiteral("\nLine: ") + QString::number(e.Where().line()) + QStringLiteral("\nError: ")
+        + QString::number(e.Number()) + QStringLiteral(" - ") + e.Description() + QStringLiteral("\nSource: ")
+        + e.Source();
 }
 
 void Report(const AppError& e)
@@ -67,9 +67,7 @@ void SetEndHandler(std::function<void()> end)
 
 } // namespace FatalError
 
-PeriodixApplication::PeriodixApplication(int& argc, char** argv) : QApplication(argc, argv)
-{
-}
+PeriodixApplication::PeriodixApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool PeriodixApplication::notify(QObject* receiver, QEvent* event)
 {

@@ -13,15 +13,15 @@ namespace FileDialogSeam {
 struct Request {
     bool save = false;
     QString title;
-    QString folder;        // where the dialog starts
-    QString fileName;      // the name it proposes
-    QString filter;        // Qt form: "Projects (*.prdx *.PRDX);;All (*)"
-    int filterIndex = 0;   // 0-based index of the filter shown first
+    QString folder; // where the dialog starts
+    QString fileName; // the name it proposes
+    QString filter; // Qt form: "Projects (*.prdx *.PRDX);;All (*)"
+    int filterIndex = 0; // 0-based index of the filter shown first
     QString defaultSuffix; // added to a saved name without one
-    int position = 0;      // save dialog: 1..9 on a 3 x 3 grid of the screen; 0 centred on its owner
-    QWidget* owner = nullptr;     // none: the active window
-    bool fileMustExist = true;    // open dialog: only existing files
-    bool overwritePrompt = true;  // save dialog: ask before choosing an existing file
+    int position = 0; // save dialog: 1..9 on a 3 x 3 grid of the screen; 0 centred on its owner
+    QWidget* owner = nullptr; // none: the active window
+    bool fileMustExist = true; // open dialog: only existing files
+    bool overwritePrompt = true; // save dialog: ask before choosing an existing file
 };
 
 struct Answer {

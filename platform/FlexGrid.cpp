@@ -58,8 +58,7 @@ public:
         QStyleOptionViewItem opt(option);
         if (grid_->IsFixedCell(index.row(), index.column())) {
             opt.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
-            if (!index.data(Qt::BackgroundRole).isValid())
-                painter->fillRect(opt.rect, grid_->palette().button());
+            if (!index.data(Qt::BackgroundRole).isValid()) painter->fillRect(opt.rect, grid_->palette().button());
         }
         const QVariant check = index.data(Qt::CheckStateRole);
         if (!check.isValid() || !index.data(Qt::DisplayRole).toString().isEmpty()) {
@@ -435,9 +434,12 @@ void FlexGrid::SetCellChecked(int state)
 {
     requireCurrent();
     QVariant v;
-    if (state == Checked) v = int(Qt::Checked);
-    else if (state == Unchecked) v = int(Qt::Unchecked);
-    else if (state != 0) throw AppError(380, QStringLiteral("FlexGrid"), QStringLiteral("Invalid property value"));
+    if (state == Checked)
+        v = int(Qt::Checked);
+    else if (state == Unchecked)
+        v = int(Qt::Unchecked);
+    else if (state != 0)
+        throw AppError(380, QStringLiteral("FlexGrid"), QStringLiteral("Invalid property value"));
     cell(row_, col_)->setData(Qt::CheckStateRole, v);
 }
 
@@ -486,7 +488,8 @@ void FlexGrid::SetAllowUserResizing(int mode)
 void FlexGrid::Sort(int c, int order)
 {
     checkCol(c);
-    if (order < 1 || order > 8) throw AppError(380, QStringLiteral("FlexGrid"), QStringLiteral("Invalid property value"));
+    if (order < 1 || order > 8)
+        throw AppError(380, QStringLiteral("FlexGrid"), QStringLiteral("Invalid property value"));
     const int first = fixedRows_;
     const int n = rowCount() - first;
     if (n < 2) return;
@@ -653,7 +656,8 @@ void FlexGrid::keepClearOfTitles(const QModelIndex& index)
     if (!index.isValid()) return;
     QScrollBar* v = verticalScrollBar();
     if (index.row() >= fixedRows_)
-        while (rowViewportPosition(index.row()) < fixedHeight() && v->value() > v->minimum()) v->setValue(v->value() - 1);
+        while (rowViewportPosition(index.row()) < fixedHeight() && v->value() > v->minimum())
+            v->setValue(v->value() - 1);
     QScrollBar* h = horizontalScrollBar();
     if (index.column() >= fixedCols_)
         while (columnViewportPosition(index.column()) < fixedWidth() && h->value() > h->minimum())
@@ -797,12 +801,8 @@ void FlexGrid::mouseMoveEvent(QMouseEvent* e)
 {
     const QPoint p = e->position().toPoint();
     switch (drag_) {
-    case Drag::ColSize:
-        setColumnWidth(dragLine_, std::max(0, dragStartSize_ + p.x() - dragStartPos_));
-        return;
-    case Drag::RowSize:
-        setRowHeight(dragLine_, std::max(0, dragStartSize_ + p.y() - dragStartPos_));
-        return;
+    case Drag::ColSize: setColumnWidth(dragLine_, std::max(0, dragStartSize_ + p.x() - dragStartPos_)); return;
+    case Drag::RowSize: setRowHeight(dragLine_, std::max(0, dragStartSize_ + p.y() - dragStartPos_)); return;
     case Drag::Select: {
         const QModelIndex idx = indexAt(p);
         if (idx.isValid() && !IsFixedCell(idx.row(), idx.column())
@@ -813,13 +813,15 @@ void FlexGrid::mouseMoveEvent(QMouseEvent* e)
         }
         return;
     }
-    default:
-        break;
+    default: break;
     }
     if (e->buttons() == Qt::NoButton) {
-        if (colBorderAt(p) >= 0) viewport()->setCursor(Qt::SplitHCursor);
-        else if (rowBorderAt(p) >= 0) viewport()->setCursor(Qt::SplitVCursor);
-        else viewport()->unsetCursor();
+        if (colBorderAt(p) >= 0)
+            viewport()->setCursor(Qt::SplitHCursor);
+        else if (rowBorderAt(p) >= 0)
+            viewport()->setCursor(Qt::SplitVCursor);
+        else
+            viewport()->unsetCursor();
     }
 }
 
@@ -883,8 +885,10 @@ void FlexGrid::keyPressEvent(QKeyEvent* e)
         r = firstRow;
         c = firstCol;
     } else if (toFirst || toLast) {
-        if (ctrl) r = toFirst ? firstRow : lastRow;
-        else c = toFirst ? firstCol : lastCol;
+        if (ctrl)
+            r = toFirst ? firstRow : lastRow;
+        else
+            c = toFirst ? firstCol : lastCol;
     } else {
         r = std::clamp(r + dr, firstRow, lastRow);
         if (dc != 0) {

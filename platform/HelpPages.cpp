@@ -12,9 +12,8 @@ namespace {
 // The content of <meta name="name" content="...">, "" when absent.
 QString Meta(const QString& html, const QString& name)
 {
-    const QRegularExpression re(
-        QStringLiteral("<meta\\s+name=[\"']%1[\"']\\s+content=[\"']([^\"']*)[\"']").arg(name),
-        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression re(QStringLiteral("<meta\\s+name=[\"']%1[\"']\\s+content=[\"']([^\"']*)[\"']").arg(name),
+                                QRegularExpression::CaseInsensitiveOption);
     return re.match(html).captured(1).trimmed();
 }
 
@@ -73,9 +72,8 @@ std::vector<HelpIndexEntry> HelpPages::Index() const
     std::vector<HelpIndexEntry> entries;
     for (const HelpPage& p : pages_)
         for (const QString& k : p.keywords) entries.push_back({k, p.file, p.title});
-    std::stable_sort(entries.begin(), entries.end(), [](const HelpIndexEntry& a, const HelpIndexEntry& b) {
-        return LessNoCase(a.keyword, b.keyword);
-    });
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const HelpIndexEntry& a, const HelpIndexEntry& b) { return LessNoCase(a.keyword, b.keyword); });
     return entries;
 }
 

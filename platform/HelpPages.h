@@ -10,11 +10,11 @@
 //   <meta name="context" content="3">
 //   <meta name="keywords" content="getting started, tutorial">
 struct HelpPage {
-    QString file;  // name within the folder
+    QString file; // name within the folder
     QString title;
     int context = 0;
     QStringList keywords;
-    QString text;  // the page as plain text, for searching
+    QString text; // the page as plain text, for searching
 };
 
 struct HelpIndexEntry {

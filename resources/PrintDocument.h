@@ -20,7 +20,7 @@ class QPagedPaintDevice;
 class PrintDocument {
 public:
     static constexpr double kA4Short = 11906; // 210 mm
-    static constexpr double kA4Long = 16838;  // 297 mm
+    static constexpr double kA4Long = 16838; // 297 mm
     static constexpr double kMargin = 1440;
     static constexpr double kColumnSpacing = 360;
     static constexpr double kBlankLineHeight = 280; // one line of 12-point text
@@ -44,10 +44,10 @@ public:
 
     // Where a row of a table landed.
     struct Placement {
-        int page = 0;   // from 0
+        int page = 0; // from 0
         int column = 0; // from 0
-        double x = 0;   // twips from the paper's left edge
-        double y = 0;   // twips from the paper's top edge
+        double x = 0; // twips from the paper's left edge
+        double y = 0; // twips from the paper's top edge
         size_t table = 0;
         size_t row = 0;
     };

@@ -122,8 +122,8 @@ QToolBar* PrintPageView::buildToolBar()
         a->setToolTip(tip);
         return a;
     };
-    actPreviousPage =
-        add("actPreviousPage", QStringLiteral("<"), QStringLiteral("Previous page"), [this] { PreviousPage(); });
+    actPreviousPage = add("actPreviousPage", QStringLiteral("<"), QStringLiteral("Previous page"),
+                          [this] { PreviousPage(); });
     lblPage = new QLabel(bar);
     lblPage->setObjectName(QStringLiteral("lblPage"));
     lblPage->setContentsMargins(6, 0, 6, 0);
@@ -139,8 +139,8 @@ QToolBar* PrintPageView::buildToolBar()
     bar->addSeparator();
     actFitWidth = add("actFitWidth", QStringLiteral("Page Width"), QStringLiteral("Fit the page's width"),
                       [this] { FitWidth(); });
-    actFitPage =
-        add("actFitPage", QStringLiteral("Whole Page"), QStringLiteral("Show the whole page"), [this] { FitPage(); });
+    actFitPage = add("actFitPage", QStringLiteral("Whole Page"), QStringLiteral("Show the whole page"),
+                     [this] { FitPage(); });
     return bar;
 }
 

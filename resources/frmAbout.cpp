@@ -95,8 +95,8 @@ QWidget* frmAbout::buildTexts()
     lblProductName->setFont(BoldArial(18));
     lblCompanyProduct = addLabel(QStringLiteral("lblCompanyProduct"), QStringLiteral("Korvane"));
     lblCompanyProduct->setFont(BoldArial(11));
-    lblDescription =
-        addLabel(QStringLiteral("lblDescription"), QStringLiteral("The timetable system for Schools and Colleges."));
+    lblDescription = addLabel(QStringLiteral("lblDescription"),
+                              QStringLiteral("The timetable system for Schools and Colleges."));
     lblDescription->setWordWrap(true);
     Label1 = addLabel(QStringLiteral("Label1"), VersionText(QStringLiteral(PERIODIX_VERSION)));
     Label2 = addLabel(QStringLiteral("Label2"), MakerAddress());
@@ -110,8 +110,7 @@ QWidget* frmAbout::buildTexts()
 
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* w : {lblProductName, lblCompanyProduct, lblDescription, Label1})
-        layout->addWidget(w);
+    for (QWidget* w : {lblProductName, lblCompanyProduct, lblDescription, Label1}) layout->addWidget(w);
     layout->addStretch(1);
     auto* maker = new QHBoxLayout;
     maker->addWidget(Picture4);

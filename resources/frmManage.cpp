@@ -22,9 +22,9 @@ namespace {
 
 struct Page {
     EntityKind kind;
-    const char* tab;      // "&Tutors"
-    const char* caption;  // "Tutors"
-    const char* list;     // "lstTutors"
+    const char* tab; // "&Tutors"
+    const char* caption; // "Tutors"
+    const char* list; // "lstTutors"
     const char* question; // asked before a delete
 };
 
@@ -109,8 +109,7 @@ QHBoxLayout* frmManage::buildButtons(int tab, QWidget* panel)
     auto* row = new QHBoxLayout;
     cmdAdd[i] = addButton(panel, row, QStringLiteral("&Add ") + singular, QStringLiteral("cmdAdd") + singular);
     cmdEdit[i] = addButton(panel, row, QStringLiteral("&Edit ") + singular, QStringLiteral("cmdEdit") + singular);
-    cmdDelete[i] =
-        addButton(panel, row, QStringLiteral("&Delete ") + singular, QStringLiteral("cmdDelete") + singular);
+    cmdDelete[i] = addButton(panel, row, QStringLiteral("&Delete ") + singular, QStringLiteral("cmdDelete") + singular);
     row->addStretch(1);
     cmdCancel[i] = addButton(panel, row, QStringLiteral("Cl&ose"), QStringLiteral("cmdCancel"));
     connect(cmdAdd[i], &QPushButton::clicked, this, [this, tab] { cmdAdd_Click(tab); });

@@ -25,7 +25,7 @@ namespace {
 
 const QString kSerif = QStringLiteral("Times New Roman");
 const QString kStartSize = QStringLiteral("1000");
-constexpr double kTitleRowHeight = 420;   // one line of 14-point bold text
+constexpr double kTitleRowHeight = 420; // one line of 14-point bold text
 constexpr double kHeadingRowHeight = 720; // half an inch
 constexpr double kWidthBound = 2000;
 constexpr double kHeightBound = 3000;
@@ -291,8 +291,8 @@ void frmPrintPreview::cboLayout_Click()
     const int columns = cboLayout->currentIndex() + 1;
     const int32_t n = TimeOnTop ? ModMain::GetTotalTimeTitlesForTimetable(ModMain::TimetableID)
                                 : ModMain::GetTotalDayTitlesForTimetable(ModMain::TimetableID);
-    const double room =
-        document.PageWidth() - document.ColumnSpacing() * columns - document.MarginLeft() - document.MarginRight();
+    const double room = document.PageWidth() - document.ColumnSpacing() * columns - document.MarginLeft()
+        - document.MarginRight();
     txtColumnWidth->setText(Decimal(std::floor(room / columns / (n + 1))));
 }
 

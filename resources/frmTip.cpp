@@ -45,10 +45,10 @@ QPixmap Bulb()
 
 QString NotFoundText()
 {
-    return QStringLiteral("That the ") + kTipsFile + QStringLiteral(" file was not found? ")
-           + QStringLiteral("\r\n") + QStringLiteral("\r\n") + QStringLiteral("Create a text file named ") + kTipsFile
-           + QStringLiteral(" using NotePad with 1 tip per line. ")
-           + QStringLiteral("Then place it in the same directory as the application. ");
+    return QStringLiteral("That the ") + kTipsFile + QStringLiteral(" file was not found? ") + QStringLiteral("\r\n")
+        + QStringLiteral("\r\n") + QStringLiteral("Create a text file named ") + kTipsFile
+        + QStringLiteral(" using NotePad with 1 tip per line. ")
+        + QStringLiteral("Then place it in the same directory as the application. ");
 }
 
 } // namespace

@@ -101,8 +101,8 @@ std::vector<MeetingSlot> slotsMeeting(const EditedCell& cell, const QString& con
         QVariantList{cell.TimetableID, cell.ProjectTimeTitleID, cell.ProjectDayTitleID} + values);
     std::vector<MeetingSlot> meeting;
     for (; !rs.Eof(); rs.MoveNext())
-        meeting.push_back({rs.Long(QStringLiteral("id")), rs.Text(QStringLiteral("type")),
-                           rs.Long(QStringLiteral("TestSlotID"))});
+        meeting.push_back(
+            {rs.Long(QStringLiteral("id")), rs.Text(QStringLiteral("type")), rs.Long(QStringLiteral("TestSlotID"))});
     return meeting;
 }
 
@@ -140,8 +140,8 @@ QStringList TimetableNamesOfSlots(const std::vector<int32_t>& SlotID, int32_t Sl
 {
     QStringList names;
     for (int32_t n = 1; n <= SlotCount && n < int32_t(SlotID.size()); ++n) {
-        const auto rs =
-            SQLite().Execute(QStringLiteral("SELECT TimetableID FROM Slot WHERE ID = ?"), {SlotID[size_t(n)]});
+        const auto rs = SQLite().Execute(QStringLiteral("SELECT TimetableID FROM Slot WHERE ID = ?"),
+                                         {SlotID[size_t(n)]});
         if (!rs.Eof()) names << GetTimetableName(rs.Long(QStringLiteral("TimetableID")));
     }
     return names;

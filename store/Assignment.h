@@ -47,8 +47,8 @@ std::optional<int32_t> OwnTimetableOf(EntityKind kind, int32_t EntityID);
 // Every slot of another timetable at the cell's project day and period
 // whose tutors include one of the cell's tutors.
 struct MeetingSlot {
-    int32_t id;         // the other timetable
-    QString type;       // its type
+    int32_t id; // the other timetable
+    QString type; // its type
     int32_t TestSlotID; // its slot there
 };
 std::vector<MeetingSlot> SlotsSharingATutor(const EditedCell& cell);

@@ -116,8 +116,9 @@ AssignmentCounts AssignmentCounts::Read(EntityKind kind, int32_t TimetableID, co
             + placedRows(kind) + QStringLiteral(" AND %1 IN (%2)").arg(entity, placeholders(candidates.size())),
         asValues(candidates));
     for (; !placed.Eof(); placed.MoveNext())
-        counts.slots_[{placed.Long(QStringLiteral("id")), placed.Long(QStringLiteral("pt")),
-                       placed.Long(QStringLiteral("pd"))}]
+        counts
+            .slots_[{placed.Long(QStringLiteral("id")), placed.Long(QStringLiteral("pt")),
+                     placed.Long(QStringLiteral("pd"))}]
             .push_back(placed.Long(QStringLiteral("slot")));
     return counts;
 }

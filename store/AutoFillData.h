@@ -44,21 +44,18 @@ int32_t CountBusyElsewhere(ModMain::EntityKind kind, int32_t EntityID, int32_t P
 // written, so the answers stay those the statements would give.
 class AssignmentCounts {
 public:
-    static AssignmentCounts Read(ModMain::EntityKind kind, int32_t TimetableID,
-                                 const std::vector<int32_t>& candidates);
+    static AssignmentCounts Read(ModMain::EntityKind kind, int32_t TimetableID, const std::vector<int32_t>& candidates);
 
     int32_t Total() const { return total_; }
     int32_t Own(int32_t EntityID) const;
-    bool BusyElsewhere(int32_t EntityID, int32_t ProjectTimeTitleID, int32_t ProjectDayTitleID,
-                       int32_t SlotID) const;
+    bool BusyElsewhere(int32_t EntityID, int32_t ProjectTimeTitleID, int32_t ProjectDayTitleID, int32_t SlotID) const;
     // Whether the slot, at that project day and period, already holds the entity.
     bool Holds(int32_t EntityID, int32_t ProjectTimeTitleID, int32_t ProjectDayTitleID, int32_t SlotID) const;
     void Add(int32_t EntityID, int32_t ProjectTimeTitleID, int32_t ProjectDayTitleID, int32_t SlotID);
 
 private:
     using Place = std::tuple<int32_t, int32_t, int32_t>; // entity, project period, project day
-    const std::vector<int32_t>* slotsAt(int32_t EntityID, int32_t ProjectTimeTitleID,
-                                        int32_t ProjectDayTitleID) const;
+    const std::vector<int32_t>* slotsAt(int32_t EntityID, int32_t ProjectTimeTitleID, int32_t ProjectDayTitleID) const;
 
     int32_t total_ = 0;
     std::map<int32_t, int32_t> own_;

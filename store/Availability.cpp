@@ -67,14 +67,12 @@ const std::vector<int32_t>& BusySlots::Slots(int32_t entityID) const
     return it == slots_.end() ? none : it->second;
 }
 
-BusySlots GetBusySlotsAt(EntityKind kind, int32_t ProjectTimeTitleID, int32_t ProjectDayTitleID,
-                         int32_t IgnoreSlotID)
+BusySlots GetBusySlotsAt(EntityKind kind, int32_t ProjectTimeTitleID, int32_t ProjectDayTitleID, int32_t IgnoreSlotID)
 {
     const AssignmentTable& t = TablesOf(kind);
-    auto rs = SQLite().Execute(
-        QStringLiteral("SELECT %2.%3 AS EntityID, Slot.ID AS ID %1 ORDER BY %2.%3, Slot.ID;")
-            .arg(busyFrom(t), QLatin1String(t.table), QLatin1String(t.column)),
-        {ProjectDayTitleID, ProjectTimeTitleID, IgnoreSlotID});
+    auto rs = SQLite().Execute(QStringLiteral("SELECT %2.%3 AS EntityID, Slot.ID AS ID %1 ORDER BY %2.%3, Slot.ID;")
+                                   .arg(busyFrom(t), QLatin1String(t.table), QLatin1String(t.column)),
+                               {ProjectDayTitleID, ProjectTimeTitleID, IgnoreSlotID});
     BusySlots busy;
     for (; !rs.Eof(); rs.MoveNext()) busy.Add(rs.Long(QStringLiteral("EntityID")), rs.Long(QStringLiteral("ID")));
     return busy;

@@ -9,12 +9,20 @@ namespace ModMain {
 namespace {
 
 // The look a timetable takes over from its style, column by column.
-const QStringList kLookColumns{
-    QStringLiteral("TitleFont"),     QStringLiteral("TitleFontSize"),        QStringLiteral("TitleForeground"),
-    QStringLiteral("ColHeadFont"),   QStringLiteral("ColHeadFontSize"),      QStringLiteral("ColHeadForeground"),
-    QStringLiteral("RowHeadFont"),   QStringLiteral("RowHeadFontSize"),      QStringLiteral("RowHeadForeground"),
-    QStringLiteral("PeriodFont"),    QStringLiteral("PeriodFontSize"),       QStringLiteral("PeriodForeground"),
-    QStringLiteral("UnavailableBackground"), QStringLiteral("UnavailableForeground")};
+const QStringList kLookColumns{QStringLiteral("TitleFont"),
+                               QStringLiteral("TitleFontSize"),
+                               QStringLiteral("TitleForeground"),
+                               QStringLiteral("ColHeadFont"),
+                               QStringLiteral("ColHeadFontSize"),
+                               QStringLiteral("ColHeadForeground"),
+                               QStringLiteral("RowHeadFont"),
+                               QStringLiteral("RowHeadFontSize"),
+                               QStringLiteral("RowHeadForeground"),
+                               QStringLiteral("PeriodFont"),
+                               QStringLiteral("PeriodFontSize"),
+                               QStringLiteral("PeriodForeground"),
+                               QStringLiteral("UnavailableBackground"),
+                               QStringLiteral("UnavailableForeground")};
 
 // The owner column of a timetable of the type; none for other types.
 std::optional<QString> ownerColumn(const QString& type)
@@ -67,13 +75,13 @@ void copyProjectTitles(int32_t timetableID)
 
 std::vector<ClassChoice> ClassChoices()
 {
-    auto rs = SQLite().Execute(QStringLiteral(
-        "SELECT id, name, EXISTS (SELECT 1 FROM timetable WHERE classid = class.id) AS created "
-        "FROM class WHERE id <> 1 ORDER BY name"));
+    auto rs = SQLite().Execute(
+        QStringLiteral("SELECT id, name, EXISTS (SELECT 1 FROM timetable WHERE classid = class.id) AS created "
+                       "FROM class WHERE id <> 1 ORDER BY name"));
     std::vector<ClassChoice> choices;
     for (; !rs.Eof(); rs.MoveNext())
-        choices.push_back({rs.Long(QStringLiteral("id")), rs.Text(QStringLiteral("name")),
-                           rs.Long(QStringLiteral("created")) != 0});
+        choices.push_back(
+            {rs.Long(QStringLiteral("id")), rs.Text(QStringLiteral("name")), rs.Long(QStringLiteral("created")) != 0});
     return choices;
 }
 
@@ -104,9 +112,10 @@ std::vector<StyleChoice> StyleChoices()
 
 bool ProjectHasSubjects()
 {
-    return SQLite().Execute(QStringLiteral("SELECT COUNT(*) AS tot FROM subject WHERE id <> 1")).Long(
-               QStringLiteral("tot"))
-           > 0;
+    return SQLite()
+               .Execute(QStringLiteral("SELECT COUNT(*) AS tot FROM subject WHERE id <> 1"))
+               .Long(QStringLiteral("tot"))
+        > 0;
 }
 
 int32_t CreateTimetable(const QString& type, int32_t ownerID, int32_t styleID)

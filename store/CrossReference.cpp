@@ -37,8 +37,8 @@ std::optional<Owner> ownerOf(const QString& TimetableType, ShownTimetable timeta
     const auto kind = KindOfType(TimetableType);
     if (!kind || *kind == EntityKind::Subject || timetable.ID == -1) return std::nullopt;
     const QString column = QLatin1String(TablesOf(*kind).column);
-    const auto rs =
-        SQLite().Execute(QStringLiteral("SELECT %1 FROM Timetable WHERE id = ?").arg(column), {timetable.ID});
+    const auto rs = SQLite().Execute(QStringLiteral("SELECT %1 FROM Timetable WHERE id = ?").arg(column),
+                                     {timetable.ID});
     if (rs.Eof()) return std::nullopt;
     return Owner{*kind, rs.Long(column)};
 }
@@ -76,8 +76,8 @@ bool sameTimetable(TargetTimetable target, ShownTimetable shown)
 } // namespace
 
 void CreateCrossReferenceSlot(int32_t SlotID, TargetTimetable TimetableID, int32_t ProjectTimeTitleID,
-                              int32_t ProjectDayTitleID, const QString& /*TimetableType*/,
-                              const QString& SelectedType, ShownTimetable CurrentTimetableID)
+                              int32_t ProjectDayTitleID, const QString& /*TimetableType*/, const QString& SelectedType,
+                              ShownTimetable CurrentTimetableID)
 {
     if (TimetableID.ID == -1 || sameTimetable(TimetableID, CurrentTimetableID)) return;
     LazySlot target([&] { return DoCreateGetSlot(TimetableID.ID, ProjectTimeTitleID, ProjectDayTitleID); });

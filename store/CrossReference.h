@@ -33,8 +33,8 @@ void CreateCrossReferenceSlot(int32_t SlotID, TargetTimetable TimetableID, int32
 // Enters the owner of the shown timetable (of type TimetableType) into the
 // target's slot at that project day and period.
 void CreateCrossReferenceTimetable(int32_t SlotID, TargetTimetable TimetableID, int32_t ProjectTimeTitleID,
-                                   int32_t ProjectDayTitleID, const QString& TimetableType,
-                                   const QString& SelectedType, ShownTimetable CurrentTimetableID);
+                                   int32_t ProjectDayTitleID, const QString& TimetableType, const QString& SelectedType,
+                                   ShownTimetable CurrentTimetableID);
 
 // Removes from the target's slot at that project day and period what the two
 // above put there: the source slot's entities (but the kind SelectedType) and

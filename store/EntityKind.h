@@ -13,13 +13,13 @@ namespace ModMain {
 enum class EntityKind { Tutor, Subject, Room, Class };
 
 struct AssignmentTable {
-    const char* type;   // "Tutor"
-    const char* table;  // "TutorSlot"
+    const char* type; // "Tutor"
+    const char* table; // "TutorSlot"
     const char* column; // "TutorID"
 };
 
-inline constexpr std::array<EntityKind, 4> AllEntityKinds{EntityKind::Tutor, EntityKind::Subject,
-                                                          EntityKind::Room, EntityKind::Class};
+inline constexpr std::array<EntityKind, 4> AllEntityKinds{EntityKind::Tutor, EntityKind::Subject, EntityKind::Room,
+                                                          EntityKind::Class};
 
 const AssignmentTable& TablesOf(EntityKind kind);
 QString TypeName(EntityKind kind);

@@ -6,8 +6,7 @@ namespace ModMain {
 
 std::vector<NamedRow> ListFillMethods()
 {
-    return ReadNamedRows(QStringLiteral("SELECT id, name FROM method WHERE id<>? ORDER BY name"),
-                         {kReservedMethodID});
+    return ReadNamedRows(QStringLiteral("SELECT id, name FROM method WHERE id<>? ORDER BY name"), {kReservedMethodID});
 }
 
 std::optional<FillMethod> ReadFillMethod(int32_t id)

@@ -8,8 +8,7 @@ std::vector<NamedRow> ReadNamedRows(const QString& sql, const QVariantList& para
 {
     auto rs = SQLite().Execute(sql, params);
     std::vector<NamedRow> rows;
-    for (; !rs.Eof(); rs.MoveNext())
-        rows.push_back({rs.Long(QStringLiteral("id")), rs.Text(QStringLiteral("name"))});
+    for (; !rs.Eof(); rs.MoveNext()) rows.push_back({rs.Long(QStringLiteral("id")), rs.Text(QStringLiteral("name"))});
     return rows;
 }
 

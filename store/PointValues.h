@@ -31,7 +31,7 @@ struct DayEntry {
 struct PointValueCell {
     int32_t PointValue = 0;
     int32_t SlotID = 0; // 0: the cell has no slot
-    bool Free = true;   // no subject in the cell's slot
+    bool Free = true; // no subject in the cell's slot
 };
 
 // Cells indexed (period position 1..Times(), day position 1..Days()).

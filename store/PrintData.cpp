@@ -32,7 +32,7 @@ QString DayHeading(const DayEntry& day)
 struct Loaded {
     ModMain::PointValueMatrix cells;
     std::vector<TimeEntry> periods; // items 1..n
-    std::vector<DayEntry> days;     // items 1..n
+    std::vector<DayEntry> days; // items 1..n
 };
 
 Loaded Load(int32_t timetableID)

@@ -15,14 +15,14 @@ namespace PrintData {
 
 // The timetable's row: its type and orientation.
 struct TimetableRow {
-    QString type;           // "Class", "Tutor" or "Room"
+    QString type; // "Class", "Tutor" or "Room"
     bool timeOnTop = false; // periods across the top, one row per day
 };
 
 // One timetable laid out for print.
 struct Sheet {
-    QString name;                  // "Class 7B"
-    int32_t columns = 0;           // grid columns after the title column
+    QString name; // "Class 7B"
+    int32_t columns = 0; // grid columns after the title column
     std::vector<QStringList> rows; // the heading row first; each row has columns + 1 cells
 };
 

@@ -43,8 +43,7 @@ int32_t saveTemplate(const QString& table, const QString& title, const std::vect
     clsSQLite::Transaction t(db);
     db.Execute(QStringLiteral("INSERT INTO %1 (name) VALUES (?)").arg(table), {title});
     const int32_t id = db.GetInsertID();
-    const QString insertItem =
-        QStringLiteral("INSERT INTO %1Item (%1ID,name,Pos) VALUES (?,?,?)").arg(table);
+    const QString insertItem = QStringLiteral("INSERT INTO %1Item (%1ID,name,Pos) VALUES (?,?,?)").arg(table);
     for (size_t i = 0; i < items.size(); ++i) db.Execute(insertItem, {id, items[i], qlonglong(i)});
     t.Commit();
     return id;
@@ -62,8 +61,8 @@ void writePeriods(const std::vector<QTime>& boundaries)
             QStringLiteral("INSERT INTO ProjectTimeTitle (StartTime,Duration,Width,Height,SpecialID,Pos) "
                            "VALUES (?,?,?,?,?,?)"),
             {TimeText::FormatPeriodStart(boundaries[i]),
-             QString::number(MinutesBetween(boundaries[i], boundaries[i + 1])), kPeriodWidth, kPeriodHeight,
-             kNormal, qlonglong(i + 1)});
+             QString::number(MinutesBetween(boundaries[i], boundaries[i + 1])), kPeriodWidth, kPeriodHeight, kNormal,
+             qlonglong(i + 1)});
 }
 
 void writeDays(const std::vector<QString>& days)
@@ -118,9 +117,8 @@ std::vector<QString> DayTemplateDays(int32_t templateId)
 std::vector<QTime> HourTemplateTimes(int32_t templateId)
 {
     std::vector<QTime> times;
-    for (const QString& name :
-         itemNames(QStringLiteral("SELECT name FROM hourtemplateitem WHERE hourtemplateid = ? ORDER BY pos"),
-                   templateId))
+    for (const QString& name : itemNames(
+             QStringLiteral("SELECT name FROM hourtemplateitem WHERE hourtemplateid = ? ORDER BY pos"), templateId))
         times.push_back(TimeText::ParseOrMidnight(name));
     return times;
 }

@@ -18,7 +18,7 @@ namespace ProjectSetup {
 struct CopyResult {
     bool ok = false;
     QString description; // why it failed
-    int number = 0;      // the file error's code
+    int number = 0; // the file error's code
 };
 CopyResult CopyTemplate(const QString& target);
 
@@ -28,7 +28,7 @@ struct Template {
     QString name;
 };
 
-std::vector<Template> DayTemplates();  // in row order
+std::vector<Template> DayTemplates(); // in row order
 std::vector<Template> HourTemplates(); // in row order
 // A template's days, or times, in their stored order. A stored time that
 // does not read as one counts as midnight.

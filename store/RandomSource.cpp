@@ -2,7 +2,4 @@
 
 #include <chrono>
 
-RandomSource::RandomSource()
-    : gen_(uint32_t(std::chrono::steady_clock::now().time_since_epoch().count()))
-{
-}
+RandomSource::RandomSource() : gen_(uint32_t(std::chrono::steady_clock::now().time_since_epoch().count())) {}

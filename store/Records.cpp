@@ -14,8 +14,7 @@ int32_t insert(const QString& sql, const QVariantList& values)
 
 } // namespace
 
-int32_t CreateTutorRecord(const QString& name, const QString& DisplayName, const QString& Image,
-                          const QString& Notes)
+int32_t CreateTutorRecord(const QString& name, const QString& DisplayName, const QString& Image, const QString& Notes)
 {
     return insert(QStringLiteral("INSERT INTO Tutor (name, DisplayName, image, notes) VALUES (?,?,?,?);"),
                   {name, DisplayName, Image, Notes});
@@ -35,10 +34,10 @@ int32_t CreateSlotRecord(int32_t TimetableID, const QTime& StartTime, int32_t Du
                          int32_t SpecialID, int32_t DayTitleID, int32_t TimeTitleID)
 {
     // Durations are stored as the text of their minutes, as in the title tables.
-    return insert(QStringLiteral("INSERT INTO Slot (TimetableID,StartTime,Duration,DOW,SpecialID,DayTitleID,"
-                                 "TimeTitleID) VALUES (?,?,?,?,?,?,?);"),
-                  {TimetableID, TimeText::Format(StartTime), QString::number(Duration), DOW, SpecialID,
-                   DayTitleID, TimeTitleID});
+    return insert(
+        QStringLiteral("INSERT INTO Slot (TimetableID,StartTime,Duration,DOW,SpecialID,DayTitleID,"
+                       "TimeTitleID) VALUES (?,?,?,?,?,?,?);"),
+        {TimetableID, TimeText::Format(StartTime), QString::number(Duration), DOW, SpecialID, DayTitleID, TimeTitleID});
 }
 
 int32_t CreateAssignmentRecord(EntityKind kind, int32_t SlotID, int32_t EntityID, bool NoDuplicate)
@@ -55,11 +54,8 @@ int32_t CreateAssignmentRecord(EntityKind kind, int32_t SlotID, int32_t EntityID
                                                 .arg(EntityID));
         if (!found.Eof()) return found.Long(QStringLiteral("id"));
     }
-    return insert(QStringLiteral("INSERT INTO %1 (SlotID, %2) VALUES (%3,%4);")
-                      .arg(table, column)
-                      .arg(SlotID)
-                      .arg(EntityID),
-                  {});
+    return insert(
+        QStringLiteral("INSERT INTO %1 (SlotID, %2) VALUES (%3,%4);").arg(table, column).arg(SlotID).arg(EntityID), {});
 }
 
 int32_t CreateTutorSlotRecord(int32_t SlotID, int32_t TutorID, bool NoDuplicate)

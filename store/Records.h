@@ -11,8 +11,7 @@
 // are bound as values, so any name is stored exactly as given.
 namespace ModMain {
 
-int32_t CreateTutorRecord(const QString& name, const QString& DisplayName, const QString& Image,
-                          const QString& Notes);
+int32_t CreateTutorRecord(const QString& name, const QString& DisplayName, const QString& Image, const QString& Notes);
 int32_t CreateSubjectRecord(const QString& name, int32_t Length);
 int32_t CreateRoomRecord(const QString& name, int32_t Capacity);
 

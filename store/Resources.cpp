@@ -37,8 +37,8 @@ std::optional<EntityNames> ReadEntity(EntityKind kind, int32_t id)
 {
     const bool tutor = kind == EntityKind::Tutor;
     const QString columns = tutor ? QStringLiteral("name, DisplayName") : QStringLiteral("name");
-    const auto rs =
-        SQLite().Execute(QStringLiteral("SELECT %1 FROM %2 WHERE id = ?").arg(columns, tableOf(kind)), {id});
+    const auto rs = SQLite().Execute(QStringLiteral("SELECT %1 FROM %2 WHERE id = ?").arg(columns, tableOf(kind)),
+                                     {id});
     if (rs.Eof()) return std::nullopt;
     return EntityNames{rs.Text(QStringLiteral("name")), tutor ? rs.Text(QStringLiteral("DisplayName")) : QString()};
 }
@@ -66,8 +66,7 @@ std::vector<int32_t> SubjectsTaughtBy(int32_t tutorID)
     return subjects;
 }
 
-int32_t SaveTutor(int32_t id, const QString& name, const QString& displayName,
-                  const std::vector<int32_t>& subjects)
+int32_t SaveTutor(int32_t id, const QString& name, const QString& displayName, const std::vector<int32_t>& subjects)
 {
     clsSQLite::Transaction t(SQLite());
     if (id == -1)

@@ -41,8 +41,7 @@ std::vector<int32_t> SubjectsTaughtBy(int32_t tutorID);
 
 // Creates (id -1) or updates a tutor and replaces the subjects he teaches,
 // all or nothing; returns the tutor's id.
-int32_t SaveTutor(int32_t id, const QString& name, const QString& displayName,
-                  const std::vector<int32_t>& subjects);
+int32_t SaveTutor(int32_t id, const QString& name, const QString& displayName, const std::vector<int32_t>& subjects);
 
 // Deletes the entity's row and, for a tutor, the subjects he teaches, all or
 // nothing. Assignments and timetables that name it stay: every reader joins

@@ -10,10 +10,9 @@ namespace {
 
 [[noreturn]] void missingTitle(const char* procedure, const char* title, int32_t id)
 {
-    throw AppError(1, QStringLiteral("ModMain"),
-                   QStringLiteral("Error %1 can't find %2 %3")
-                       .arg(QLatin1String(procedure), QLatin1String(title))
-                       .arg(id))
+    throw AppError(
+        1, QStringLiteral("ModMain"),
+        QStringLiteral("Error %1 can't find %2 %3").arg(QLatin1String(procedure), QLatin1String(title)).arg(id))
         .At(QStringLiteral("ModMain"), QLatin1String(procedure));
 }
 
@@ -69,14 +68,14 @@ int32_t DoCreateGetSlot(int32_t TimetableID, int32_t ProjectTimeTitleID, int32_t
 
 int32_t CreateSlotForTitles(int32_t TimetableID, int32_t DayTitleID, int32_t TimeTitleID)
 {
-    const auto period =
-        SQLite().Execute(QStringLiteral("SELECT StartTime, Duration FROM TimeTitle WHERE id = %1").arg(TimeTitleID));
+    const auto period = SQLite().Execute(
+        QStringLiteral("SELECT StartTime, Duration FROM TimeTitle WHERE id = %1").arg(TimeTitleID));
     if (period.Eof()) missingTitle("DoCurrentTimetableCreateGetSlot", "TimeTitle", TimeTitleID);
     const auto day = SQLite().Execute(QStringLiteral("SELECT DOW FROM DayTitle WHERE id = %1").arg(DayTitleID));
     if (day.Eof()) missingTitle("DoCurrentTimetableCreateGetSlot", "DayTitle", DayTitleID);
     return CreateSlotRecord(TimetableID, TimeText::ParseOrMidnight(period.Text(QStringLiteral("StartTime"))),
-                            period.Long(QStringLiteral("Duration")), day.Text(QStringLiteral("DOW")), 1,
-                            DayTitleID, TimeTitleID);
+                            period.Long(QStringLiteral("Duration")), day.Text(QStringLiteral("DOW")), 1, DayTitleID,
+                            TimeTitleID);
 }
 
 } // namespace ModMain

@@ -12,8 +12,8 @@ constexpr EntityKind kClearOrder[] = {EntityKind::Tutor, EntityKind::Class, Enti
 void clearSlot(int32_t SlotID)
 {
     for (const EntityKind kind : kClearOrder)
-        SQLite().Execute(
-            QStringLiteral("DELETE FROM %1 WHERE SlotID = ?").arg(QLatin1String(TablesOf(kind).table)), {SlotID});
+        SQLite().Execute(QStringLiteral("DELETE FROM %1 WHERE SlotID = ?").arg(QLatin1String(TablesOf(kind).table)),
+                         {SlotID});
 }
 
 // A title line is no cell: it has no slot and gets none.

@@ -36,8 +36,8 @@ std::optional<QTime> Parse(const QString& text)
 {
     // Hours of one or two digits; minutes and seconds of exactly two, after
     // ":" or "."; an optional "AM"/"PM" (or "a"/"p", with or without dots).
-    static const QRegularExpression pattern(QStringLiteral(
-        R"(^\s*(\d{1,2})(?:[:.](\d{2}))?(?:[:.](\d{2}))?\s*(?:([AaPp])\.?\s*(?:[Mm]\.?)?)?\s*$)"));
+    static const QRegularExpression pattern(
+        QStringLiteral(R"(^\s*(\d{1,2})(?:[:.](\d{2}))?(?:[:.](\d{2}))?\s*(?:([AaPp])\.?\s*(?:[Mm]\.?)?)?\s*$)"));
     const auto m = pattern.match(text);
     if (!m.hasMatch()) return std::nullopt;
     int h = m.captured(1).toInt();

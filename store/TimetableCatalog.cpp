@@ -16,11 +16,11 @@ QString ownerName(const clsSQLiteRecordset& rs, const QString& type)
 void appendCreated(std::vector<CatalogEntry>& entries)
 {
     // The reserved rows of the four tables make the join hold for every type.
-    auto rs = SQLite().Execute(QStringLiteral(
-        "SELECT timetable.id AS id, type, Tutor.name AS TutorName, subject.name AS SubjectName, "
-        "Room.name AS RoomName, Class.name AS ClassName FROM timetable, tutor, subject, room, class "
-        "WHERE timetable.tutorid = tutor.id AND timetable.subjectid = subject.id "
-        "AND timetable.roomid = room.id AND timetable.classid = class.id ORDER BY type, timetable.id"));
+    auto rs = SQLite().Execute(
+        QStringLiteral("SELECT timetable.id AS id, type, Tutor.name AS TutorName, subject.name AS SubjectName, "
+                       "Room.name AS RoomName, Class.name AS ClassName FROM timetable, tutor, subject, room, class "
+                       "WHERE timetable.tutorid = tutor.id AND timetable.subjectid = subject.id "
+                       "AND timetable.roomid = room.id AND timetable.classid = class.id ORDER BY type, timetable.id"));
     for (; !rs.Eof(); rs.MoveNext()) {
         const QString type = rs.Text(QStringLiteral("type"));
         entries.push_back({ownerName(rs, type), type, true, rs.Long(QStringLiteral("id"))});

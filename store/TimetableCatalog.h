@@ -10,10 +10,10 @@
 namespace ModMain {
 
 struct CatalogEntry {
-    QString name;    // the owner's name ("" for a type without an owner column)
-    QString type;    // "Class", "Tutor" or "Room"; a created timetable's own type
+    QString name; // the owner's name ("" for a type without an owner column)
+    QString type; // "Class", "Tutor" or "Room"; a created timetable's own type
     bool created = false;
-    int32_t id = 0;  // Timetable.ID when created, else the owner's row id
+    int32_t id = 0; // Timetable.ID when created, else the owner's row id
 
     bool operator==(const CatalogEntry&) const = default;
 };

@@ -8,7 +8,7 @@ namespace ModMain {
 
 struct TimetableFormat {
     bool time12Hour = false; // period titles as 12-hour times
-    bool timeOnTop = false;  // periods across the top, days down the side
+    bool timeOnTop = false; // periods across the top, days down the side
 
     bool operator==(const TimetableFormat&) const = default;
 };

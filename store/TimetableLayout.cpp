@@ -30,10 +30,8 @@ QString periodTitle(const clsSQLiteRecordset& rs)
     case kNormal:
         return ModMain::FormatTimeTitle(TimeText::ParseOrMidnight(rs.Text(QStringLiteral("StartTime"))),
                                         rs.Long(QStringLiteral("Duration")));
-    case kLunch:
-        return QStringLiteral("Lunch");
-    default:
-        return QString();
+    case kLunch: return QStringLiteral("Lunch");
+    default: return QString();
     }
 }
 
@@ -44,8 +42,7 @@ int32_t projectTitleOf(const QString& table, const QString& column, int32_t titl
     return rs.Eof() ? 0 : rs.Long(column);
 }
 
-void saveSizes(const QString& table, const QString& sizeColumn, int32_t timetableID,
-               const std::vector<LineSize>& sizes)
+void saveSizes(const QString& table, const QString& sizeColumn, int32_t timetableID, const std::vector<LineSize>& sizes)
 {
     // Bound to the timetable too, so a stray line can never resize another timetable's titles.
     const QString sql = QStringLiteral("UPDATE %1 SET %2 = ? WHERE id = ? AND TimetableID = ?").arg(table, sizeColumn);

@@ -12,11 +12,27 @@ namespace {
 constexpr int kBusyTimeoutMs = 5000;
 
 // Tables every project file holds; a file without them is not a project.
-const char* const kProjectTables[] = {
-    "tutor", "subject", "room", "class", "timetable", "daytitle", "timetitle", "slot",
-    "tutorslot", "subjectslot", "roomslot", "classslot", "projectdaytitle", "projecttimetitle",
-    "style", "method", "subjectstaughtbytutor", "dowtemplate", "dowtemplateitem",
-    "hourtemplate", "hourtemplateitem"};
+const char* const kProjectTables[] = {"tutor",
+                                      "subject",
+                                      "room",
+                                      "class",
+                                      "timetable",
+                                      "daytitle",
+                                      "timetitle",
+                                      "slot",
+                                      "tutorslot",
+                                      "subjectslot",
+                                      "roomslot",
+                                      "classslot",
+                                      "projectdaytitle",
+                                      "projecttimetitle",
+                                      "style",
+                                      "method",
+                                      "subjectstaughtbytutor",
+                                      "dowtemplate",
+                                      "dowtemplateitem",
+                                      "hourtemplate",
+                                      "hourtemplateitem"};
 
 QString errorText(sqlite3* db)
 {
@@ -30,8 +46,8 @@ void bindAll(sqlite3_stmt* stmt, const QVariantList& params)
         const int n = i + 1;
         if (v.isNull() || !v.isValid()) {
             sqlite3_bind_null(stmt, n);
-        } else if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong
-                   || v.typeId() == QMetaType::UInt || v.typeId() == QMetaType::Short) {
+        } else if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::UInt
+                   || v.typeId() == QMetaType::Short) {
             sqlite3_bind_int64(stmt, n, v.toLongLong());
         } else if (v.typeId() == QMetaType::Double) {
             sqlite3_bind_double(stmt, n, v.toDouble());
@@ -180,15 +196,14 @@ bool clsSQLite::isProject()
         strErrMsg = QStringLiteral("the file is read-only");
         return false;
     }
-    const char* setup =
-        "PRAGMA short_column_names=OFF; PRAGMA full_column_names=OFF;";
+    const char* setup = "PRAGMA short_column_names=OFF; PRAGMA full_column_names=OFF;";
     if (sqlite3_exec(db, setup, nullptr, nullptr, nullptr) != SQLITE_OK) {
         strErrMsg = errorText(db);
         return false;
     }
     sqlite3_stmt* raw = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT sqlite_master.name FROM sqlite_master WHERE type = 'table'", -1,
-                           &raw, nullptr) != SQLITE_OK) {
+    if (sqlite3_prepare_v2(db, "SELECT sqlite_master.name FROM sqlite_master WHERE type = 'table'", -1, &raw, nullptr)
+        != SQLITE_OK) {
         strErrMsg = errorText(db);
         return false;
     }
@@ -243,8 +258,7 @@ clsSQLite::Statement clsSQLite::prepareOne(const QString& SQL)
     const QByteArray utf8 = SQL.toUtf8();
     sqlite3_stmt* raw = nullptr;
     const char* tail = nullptr;
-    if (sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &raw, &tail) != SQLITE_OK)
-        fail(SQL, errorText(db));
+    if (sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &raw, &tail) != SQLITE_OK) fail(SQL, errorText(db));
     Statement stmt(raw);
     if (hasMoreStatements(db, tail)) fail(SQL, QStringLiteral("only one statement may be run at a time"));
     return stmt;

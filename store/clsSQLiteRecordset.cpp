@@ -17,8 +17,7 @@ QVariant clsSQLiteRecordset::Field(const QString& vField) const
 QVariant clsSQLiteRecordset::FieldAt(int column) const
 {
     const size_t row = size_t(lRecordIndex) + 1;
-    if (lRecordIndex < 0 || row >= TableArray.size() || column < 0
-        || size_t(column) >= TableArray[row].size())
+    if (lRecordIndex < 0 || row >= TableArray.size() || column < 0 || size_t(column) >= TableArray[row].size())
         return {};
     return TableArray[row][size_t(column)];
 }

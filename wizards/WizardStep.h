@@ -20,7 +20,7 @@ struct WizardState {
     int32_t& screen;
     bool& cancel;
 
-    static WizardState Project();  // WizardScreen, WizardCancel
+    static WizardState Project(); // WizardScreen, WizardCancel
     static WizardState AutoFill(); // AutoFill_Screen, AutoFill_Cancel
 };
 

@@ -18,9 +18,9 @@ frmScr_Project_CustomDOW::frmScr_Project_CustomDOW(QWidget* parent)
     cmdAdd = StepControls::Button(QStringLiteral("cmdAdd"), QStringLiteral("&Add"), this);
     lstDOW = StepControls::List(QStringLiteral("lstDOW"), this);
     cmdRemove = StepControls::Button(QStringLiteral("cmdRemove"), QStringLiteral("&Remove"), this);
-    StepControls::LayOutTemplateEditor(*Body(), {txtTitle, QStringLiteral("Enter the day to include then click Add."),
-                                                 txtAdd, cmdAdd, QStringLiteral("Include the following days:"),
-                                                 lstDOW, cmdRemove});
+    StepControls::LayOutTemplateEditor(*Body(),
+                                       {txtTitle, QStringLiteral("Enter the day to include then click Add."), txtAdd,
+                                        cmdAdd, QStringLiteral("Include the following days:"), lstDOW, cmdRemove});
     StepControls::MakeAddDefault(*cmdNext, *cmdAdd);
     connect(cmdAdd, &QPushButton::clicked, this, [this] { cmdAdd_Click(); });
     connect(cmdRemove, &QPushButton::clicked, this, [this] { cmdRemove_Click(); });

@@ -30,9 +30,9 @@ frmScr_Project_CustomHours::frmScr_Project_CustomHours(QWidget* parent)
     cmdAdd = StepControls::Button(QStringLiteral("cmdAdd"), QStringLiteral("&Add"), this);
     lstHour = StepControls::List(QStringLiteral("lstHour"), this);
     cmdRemove = StepControls::Button(QStringLiteral("cmdRemove"), QStringLiteral("&Remove"), this);
-    StepControls::LayOutTemplateEditor(*Body(), {txtTitle, QStringLiteral("Select the hour to include then click Add."),
-                                                 cboHour, cmdAdd, QStringLiteral("Include the following hours:"),
-                                                 lstHour, cmdRemove});
+    StepControls::LayOutTemplateEditor(*Body(),
+                                       {txtTitle, QStringLiteral("Select the hour to include then click Add."), cboHour,
+                                        cmdAdd, QStringLiteral("Include the following hours:"), lstHour, cmdRemove});
     StepControls::MakeAddDefault(*cmdNext, *cmdAdd);
     connect(cmdAdd, &QPushButton::clicked, this, [this] { cmdAdd_Click(); });
     connect(cmdRemove, &QPushButton::clicked, this, [this] { cmdRemove_Click(); });

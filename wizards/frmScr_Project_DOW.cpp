@@ -39,8 +39,7 @@ void frmScr_Project_DOW::cmdNext_Click()
 {
     const int selected = StepControls::SelectedRow(*lstDOW);
     if (selected < 0) {
-        Refuse(QStringLiteral("No days have been selected. Please select the days to include and try again."),
-               lstDOW);
+        Refuse(QStringLiteral("No days have been selected. Please select the days to include and try again."), lstDOW);
         return;
     }
     NewProjectWizard::SetDays(ProjectSetup::DayTemplateDays(Common::ItemData(*lstDOW, selected)));

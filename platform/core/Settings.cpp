@@ -20,8 +20,7 @@ QString& storageFolder()
 std::unique_ptr<QSettings> open(const QString& appName)
 {
     if (storageFolder().isEmpty())
-        return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                           AppKey, appName);
+        return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, AppKey, appName);
     return std::make_unique<QSettings>(QDir(storageFolder()).filePath(appName + QStringLiteral(".ini")),
                                        QSettings::IniFormat);
 }
@@ -69,14 +68,12 @@ void Save(Setting setting, const QString& value)
     SaveSetting(applicationOf(place), QLatin1String(place.section), QLatin1String(place.key), value);
 }
 
-QString GetSetting(const QString& appName, const QString& section, const QString& key,
-                   const QString& defaultValue)
+QString GetSetting(const QString& appName, const QString& section, const QString& key, const QString& defaultValue)
 {
     return open(appName)->value(path(section, key), defaultValue).toString();
 }
 
-void SaveSetting(const QString& appName, const QString& section, const QString& key,
-                 const QString& value)
+void SaveSetting(const QString& appName, const QString& section, const QString& key, const QString& value)
 {
     auto s = open(appName);
     s->setValue(path(section, key), value);

@@ -103,9 +103,12 @@ void SelectListBox_ItemData(QListWidget& c, const QVariant& s)
     const int i = findData(c, *n);
     if (i < 0) return;
     QListWidgetItem* item = c.item(i);
-    if (item->data(Qt::CheckStateRole).isValid()) item->setCheckState(Qt::Checked);
-    else if (c.selectionMode() == QAbstractItemView::SingleSelection) c.setCurrentRow(i);
-    else item->setSelected(true);
+    if (item->data(Qt::CheckStateRole).isValid())
+        item->setCheckState(Qt::Checked);
+    else if (c.selectionMode() == QAbstractItemView::SingleSelection)
+        c.setCurrentRow(i);
+    else
+        item->setSelected(true);
 }
 
 void SelectCombo(QComboBox& c, const QString& s)

@@ -60,14 +60,14 @@ QString QtFilter(const QString& dialogForm)
         const QString patterns = QtPatterns(parts[i + 1]);
         const QString description = QtDescription(parts[i]);
         filters << (description.isEmpty() ? patterns : description) + QStringLiteral(" (") + patterns
-                       + QLatin1Char(')');
+                + QLatin1Char(')');
     }
     return filters.join(QStringLiteral(";;"));
 }
 
-FileDialogSeam::Request BaseRequest(const QString& fileName, const QString& dialogForm,
-                                    int32_t filterIndex, const QString& initDir, const QString& title,
-                                    const QString& defaultExt, QWidget* owner)
+FileDialogSeam::Request BaseRequest(const QString& fileName, const QString& dialogForm, int32_t filterIndex,
+                                    const QString& initDir, const QString& title, const QString& defaultExt,
+                                    QWidget* owner)
 {
     FileDialogSeam::Request r;
     r.title = title;
@@ -89,8 +89,7 @@ struct Results {
     int32_t& Flags;
 };
 
-bool TakeAnswer(const FileDialogSeam::Answer& answer, const QString& dialogForm, int32_t flags,
-                const Results& out)
+bool TakeAnswer(const FileDialogSeam::Answer& answer, const QString& dialogForm, int32_t flags, const Results& out)
 {
     if (!answer.chosen) {
         out.FileName.clear();
@@ -130,10 +129,9 @@ QString FilterLookup(const QString& sFilters, int32_t iCur)
     return QString();
 }
 
-bool DlgGetOpenFileName(QString& FileName, QString& FileTitle, bool FileMustExist, bool MultiSelect,
-                        bool& ReadOnly, bool HideReadOnly, QString& filter, int32_t& FilterIndex,
-                        const QString& InitDir, const QString& DlgTitle, const QString& DefaultExt,
-                        QWidget* Owner, int32_t& Flags)
+bool DlgGetOpenFileName(QString& FileName, QString& FileTitle, bool FileMustExist, bool MultiSelect, bool& ReadOnly,
+                        bool HideReadOnly, QString& filter, int32_t& FilterIndex, const QString& InitDir,
+                        const QString& DlgTitle, const QString& DefaultExt, QWidget* Owner, int32_t& Flags)
 {
     int32_t flags = Flags & ~(OFN_ENABLEHOOK | OFN_ENABLETEMPLATE);
     if (FileMustExist) flags |= OFN_FILEMUSTEXIST;
@@ -142,8 +140,7 @@ bool DlgGetOpenFileName(QString& FileName, QString& FileTitle, bool FileMustExis
     if (HideReadOnly) flags |= OFN_HIDEREADONLY;
 
     const QString form = DialogForm(filter);
-    FileDialogSeam::Request request =
-        BaseRequest(FileName, form, FilterIndex, InitDir, DlgTitle, DefaultExt, Owner);
+    FileDialogSeam::Request request = BaseRequest(FileName, form, FilterIndex, InitDir, DlgTitle, DefaultExt, Owner);
     request.fileMustExist = FileMustExist;
 
     const bool chosen = TakeAnswer(FileDialogSeam::Run(request), form, flags,
@@ -163,8 +160,7 @@ bool DlgGetSaveFileName(QString& FileName, QString& FileTitle, bool OverWritePro
     if (OverWritePrompt) flags |= OFN_OVERWRITEPROMPT;
 
     const QString form = DialogForm(filter);
-    FileDialogSeam::Request request =
-        BaseRequest(FileName, form, FilterIndex, InitDir, DlgTitle, DefaultExt, Owner);
+    FileDialogSeam::Request request = BaseRequest(FileName, form, FilterIndex, InitDir, DlgTitle, DefaultExt, Owner);
     request.save = true;
     request.overwritePrompt = OverWritePrompt;
     request.position = g_dlgPos;

@@ -36,10 +36,9 @@ QString FilterLookup(const QString& sFilters, int32_t iCur);
 // filter last selected, Flags = the dialog's flags, and ReadOnly true when
 // they hold OFN_READONLY. On cancel: false, FileName, FileTitle and filter
 // empty, Flags 0.
-bool DlgGetOpenFileName(QString& FileName, QString& FileTitle, bool FileMustExist, bool MultiSelect,
-                        bool& ReadOnly, bool HideReadOnly, QString& filter, int32_t& FilterIndex,
-                        const QString& InitDir, const QString& DlgTitle, const QString& DefaultExt,
-                        QWidget* Owner, int32_t& Flags);
+bool DlgGetOpenFileName(QString& FileName, QString& FileTitle, bool FileMustExist, bool MultiSelect, bool& ReadOnly,
+                        bool HideReadOnly, QString& filter, int32_t& FilterIndex, const QString& InitDir,
+                        const QString& DlgTitle, const QString& DefaultExt, QWidget* Owner, int32_t& Flags);
 
 // As the open dialog; `Flags` is only written. DlgPos places the dialog on a
 // 3 x 3 grid of the screen (1 top left .. 9 bottom right; any other code top

@@ -96,7 +96,8 @@ TEST_F(AutoFillWizardTest, BackAndNextWalkTheStepsAndFinishFillsTheTimetable)
     QStringList restored;
     script.Then(kSubjects, [&restored](QWidget* w) {
         auto* step = static_cast<frmScr_AutoFill_Subjects*>(w);
-        for (int i = 0; i < step->lstIncludeSubjects->count(); ++i) restored << step->lstIncludeSubjects->item(i)->text();
+        for (int i = 0; i < step->lstIncludeSubjects->count(); ++i)
+            restored << step->lstIncludeSubjects->item(i)->text();
         step->cmdNext->click();
         return true;
     });
@@ -160,8 +161,9 @@ TEST_F(AutoFillWizardTest, WithoutSubjectsSaysSoAndStops)
     ModalScript noWindow;
     noWindow.Start();
     AutoFillWizard::AutoFill(main);
-    EXPECT_EQ(boxes.prompts, QStringList{QStringLiteral(
-                                 "No subjects exist to fill the timetable with. Please create some subjects to continue.")});
+    EXPECT_EQ(boxes.prompts,
+              QStringList{QStringLiteral(
+                  "No subjects exist to fill the timetable with. Please create some subjects to continue.")});
     EXPECT_EQ(boxes.codes, std::vector<int>{MsgBox::vbCritical});
     EXPECT_EQ(main.createWizardRuns, 0);
 }

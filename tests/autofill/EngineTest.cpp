@@ -89,9 +89,9 @@ TEST_P(EngineTest, FillsFreeCellsOnTheirSlotsAndSkipsCellsWithASubject)
     EXPECT_EQ(Count(QStringLiteral("SELECT SpecialID AS n FROM Slot WHERE ID = ?"), {lunch}), 3);
     EXPECT_EQ(Slots(timetable), 30) << "one slot per cell";
     EXPECT_EQ(Assignments("SubjectSlot", timetable), 30);
-    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) AS n FROM Slot WHERE TimetableID = ? AND SpecialID = 1"),
-                    {timetable}),
-              29);
+    EXPECT_EQ(
+        Count(QStringLiteral("SELECT COUNT(*) AS n FROM Slot WHERE TimetableID = ? AND SpecialID = 1"), {timetable}),
+        29);
 }
 
 TEST_P(EngineTest, ACellWithTwoSubjectsLeavesTheLastFreeCellEmpty)

@@ -74,8 +74,8 @@ TEST_F(FormsAgree, SameSeedAndProjectGiveTheSameRows)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "set " << c.set << ", seed " << c.seed);
         const Outcome cached = FillCopy(Form::Cached, c.set, c.seed, big.tutors.size(), big.rooms.size());
-        const Outcome statements =
-            FillCopy(Form::StatementByStatement, c.set, c.seed, big.tutors.size(), big.rooms.size());
+        const Outcome statements = FillCopy(Form::StatementByStatement, c.set, c.seed, big.tutors.size(),
+                                            big.rooms.size());
         EXPECT_EQ(cached.rows, statements.rows);
         EXPECT_EQ(cached.rows.filter(QRegularExpression(QStringLiteral("^SubjectSlot "))).size(), 40);
         EXPECT_GT(cached.rows.filter(QRegularExpression(QStringLiteral("^TutorSlot "))).size(), 30);

@@ -57,10 +57,9 @@ protected:
         Shell::SetIntervalScale(0.01);
         school.AddWeek(5, 6);
         timetable = school.AddClassTimetable(school.AddClass(QStringLiteral("7B")));
-        SetRequestGlobals(Ask(timetable,
-                              {{school.AddSubject(QStringLiteral("Maths")), 4},
-                               {school.AddSubject(QStringLiteral("Art")), 3}},
-                              {school.AddTutor(QStringLiteral("Adams"))}, {school.AddRoom(QStringLiteral("R1"))}, 1));
+        SetRequestGlobals(Ask(
+            timetable, {{school.AddSubject(QStringLiteral("Maths")), 4}, {school.AddSubject(QStringLiteral("Art")), 3}},
+            {school.AddTutor(QStringLiteral("Adams"))}, {school.AddRoom(QStringLiteral("R1"))}, 1));
     }
     void TearDown() override
     {

@@ -1,6 +1,6 @@
+#include "autofill/Scoring.h"
 #include "AutoFillTest.h"
 #include "autofill/CandidatePicker.h"
-#include "autofill/Scoring.h"
 
 using namespace ModMain;
 using AutoFill::CandidatePicker;
@@ -38,12 +38,12 @@ TEST(Scoring, SubjectValueComparesItsSpacingWithTheIdealSpacing)
         int32_t position;
         double expected;
     } cases[] = {
-        {5, SequenceWith(20, {4, 10}), 4, 100.0 * 6 / 9},  // 6 apart, ideal 9
+        {5, SequenceWith(20, {4, 10}), 4, 100.0 * 6 / 9}, // 6 apart, ideal 9
         {5, SequenceWith(20, {4, 16}), 4, 100.0 * 9 / 12}, // 12 apart
-        {5, SequenceWith(20, {4, 13}), 13, 100.0},         // just the ideal
-        {0, SequenceWith(20, {2, 5}), 2, 100.0 / 3},       // ideal 1, 3 apart
-        {0, SequenceWith(20, {11}), 11, 5.0},              // alone: distance 20
-        {10, SequenceWith(20, {11}), 11, 85.0},            // ideal 17, alone
+        {5, SequenceWith(20, {4, 13}), 13, 100.0}, // just the ideal
+        {0, SequenceWith(20, {2, 5}), 2, 100.0 / 3}, // ideal 1, 3 apart
+        {0, SequenceWith(20, {11}), 11, 5.0}, // alone: distance 20
+        {10, SequenceWith(20, {11}), 11, 85.0}, // ideal 17, alone
         {10, SequenceWith(6, {1, 2}), 6, 100.0 * 4 / 5.8}, // scored where it is not
     };
     for (const Case& c : cases)
@@ -109,7 +109,7 @@ TEST_P(CandidateScoring, ShareOfTheTimetableAddsABonusFoldedBelowOneHundred)
         int own, others;
         double expected;
     } cases[] = {
-        {4, 5, 0, 10, 75}, {4, 5, 5, 5, 70},   {4, 5, 10, 0, 65}, {4, 5, 0, 0, 65},
+        {4, 5, 0, 10, 75},  {4, 5, 5, 5, 70},  {4, 5, 10, 0, 65},   {4, 5, 0, 0, 65},
         {5, 10, 0, 10, 90}, {5, 10, 5, 5, 95}, {5, 10, 10, 0, 100}, {1, 0, 0, 0, 100},
     };
     for (const Case& c : cases) {
@@ -143,5 +143,5 @@ INSTANTIATE_TEST_SUITE_P(BothForms, CandidateScoring,
                                             ::testing::Values(EntityKind::Tutor, EntityKind::Room)),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param) == Form::Cached ? "Cached" : "Statements")
-                                    + (std::get<1>(info.param) == EntityKind::Tutor ? "Tutor" : "Room");
+                                 + (std::get<1>(info.param) == EntityKind::Tutor ? "Tutor" : "Room");
                          });

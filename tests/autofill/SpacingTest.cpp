@@ -41,8 +41,7 @@ TEST(Spacing, SeparatingSetMovesARepeatToTheFarEndInOnePass)
 
 TEST(Spacing, GroupingSetPullsRepeatsTogetherPassByPass)
 {
-    const std::vector<int32_t> expected[] = {Seq({A, A, B, 0, 0, 0}), Seq({A, B, A, 0, 0, 0}),
-                                             Seq({B, A, A, 0, 0, 0})};
+    const std::vector<int32_t> expected[] = {Seq({A, A, B, 0, 0, 0}), Seq({A, B, A, 0, 0, 0}), Seq({B, A, A, 0, 0, 0})};
     for (const NamedPass& pass : kPasses) {
         auto s = Seq({A, A, 0, B, 0, 0});
         for (const auto& after : expected) {
@@ -64,12 +63,9 @@ TEST(Spacing, CachedPassAgreesWithTheScanOnShuffledSequences)
         int32_t set;
         uint32_t seed;
     } cases[] = {
-        {30, {{1, 4}, {2, 3}}, 5, 1},
-        {40, {{1, 10}, {2, 10}, {3, 10}, {4, 10}}, 10, 2},
-        {40, {{1, 8}, {2, 8}, {3, 8}}, 0, 3},
-        {50, {{1, 5}, {2, 5}, {3, 5}, {4, 5}, {5, 5}, {6, 5}}, 3, 4},
-        {17, {{1, 1}, {2, 16}}, 7, 5},
-        {1, {{1, 1}}, 5, 6},
+        {30, {{1, 4}, {2, 3}}, 5, 1},         {40, {{1, 10}, {2, 10}, {3, 10}, {4, 10}}, 10, 2},
+        {40, {{1, 8}, {2, 8}, {3, 8}}, 0, 3}, {50, {{1, 5}, {2, 5}, {3, 5}, {4, 5}, {5, 5}, {6, 5}}, 3, 4},
+        {17, {{1, 1}, {2, 16}}, 7, 5},        {1, {{1, 1}}, 5, 6},
     };
     for (const Case& c : cases) {
         RandomSource random(c.seed);
@@ -96,9 +92,9 @@ TEST(Spacing, SequenceHoldsTheRequestedPeriodsInOrderCutAtTheFreePeriods)
         std::vector<int32_t> expected;
     } cases[] = {
         {6, {{A, 2}, {B, 1}}, Seq({A, A, B, 0, 0, 0})},
-        {4, {{A, 3}, {B, 3}}, Seq({A, A, A, B})},       // asked for more than there is room for
+        {4, {{A, 3}, {B, 3}}, Seq({A, A, A, B})}, // asked for more than there is room for
         {3, {{A, 0}, {B, -2}, {A, 1}}, Seq({A, 0, 0})}, // nothing for counts below 1
-        {0, {{A, 5}}, Seq({})},                          // no free period at all
+        {0, {{A, 5}}, Seq({})}, // no free period at all
         {-2, {{A, 5}}, Seq({})},
     };
     for (const Case& c : cases) EXPECT_EQ(BuildSequence(c.subjects, c.N), c.expected) << "N " << c.N;

@@ -41,8 +41,7 @@ protected:
     }
     static std::string Counters(int available, int filled)
     {
-        return (frmScr_AutoFill_Subjects::CounterText(available) + u'|'
-                + frmScr_AutoFill_Subjects::CounterText(filled))
+        return (frmScr_AutoFill_Subjects::CounterText(available) + u'|' + frmScr_AutoFill_Subjects::CounterText(filled))
             .toStdString();
     }
 };
@@ -50,7 +49,8 @@ protected:
 TEST(SubjectsStepTexts, EntriesAndCounters)
 {
     EXPECT_EQ(frmScr_AutoFill_Subjects::EntryText(QStringLiteral("Maths"), 1), QStringLiteral("Maths (fill 1 period)"));
-    EXPECT_EQ(frmScr_AutoFill_Subjects::EntryText(QStringLiteral("Maths"), 3), QStringLiteral("Maths (fill 3 periods)"));
+    EXPECT_EQ(frmScr_AutoFill_Subjects::EntryText(QStringLiteral("Maths"), 3),
+              QStringLiteral("Maths (fill 3 periods)"));
     EXPECT_EQ(frmScr_AutoFill_Subjects::CounterText(26), QStringLiteral(" 26"));
     EXPECT_EQ(frmScr_AutoFill_Subjects::CounterText(0), QStringLiteral(" 0"));
     EXPECT_EQ(frmScr_AutoFill_Subjects::CounterText(-3), QStringLiteral("-3"));
@@ -80,8 +80,7 @@ TEST_F(SubjectsStepTest, AddAndRemoveKeepTheCountersInStep)
     const Action actions[] = {
         {Action::Add, maths, 3, {QStringLiteral("Maths (fill 3 periods)")}, 23, 7},
         {Action::Add, maths, 1, {QStringLiteral("Maths (fill 4 periods)")}, 22, 8},
-        {Action::Add, art, 1,
-         {QStringLiteral("Maths (fill 4 periods)"), QStringLiteral("Art (fill 1 period)")}, 21, 9},
+        {Action::Add, art, 1, {QStringLiteral("Maths (fill 4 periods)"), QStringLiteral("Art (fill 1 period)")}, 21, 9},
         {Action::Remove, maths, 0, {QStringLiteral("Art (fill 1 period)")}, 25, 5},
     };
     frmScr_AutoFill_Subjects step;
@@ -133,8 +132,8 @@ TEST_F(SubjectsStepTest, AddAllStopsAtTheFirstRefusal)
     step.cboPeriods->setCurrentText(QStringLiteral("10"));
     ScriptedBoxes boxes({MsgBox::vbOK});
     step.cmdAddAll->click();
-    EXPECT_EQ(Entries(step), QStringList({QStringLiteral("Art (fill 10 periods)"),
-                                          QStringLiteral("English (fill 10 periods)")}));
+    EXPECT_EQ(Entries(step),
+              QStringList({QStringLiteral("Art (fill 10 periods)"), QStringLiteral("English (fill 10 periods)")}));
     EXPECT_EQ(boxes.prompts, QStringList{kNoRoom});
     EXPECT_EQ(step.cboSubjects->currentText(), QStringLiteral("Maths"));
     EXPECT_EQ(Counters(step), Counters(5, 25));
@@ -146,9 +145,9 @@ TEST_F(SubjectsStepTest, AddAllRaisesSubjectsAlreadyListed)
     Choose(step, english, 2);
     step.Add();
     step.cmdAddAll->click();
-    EXPECT_EQ(Entries(step), QStringList({QStringLiteral("English (fill 4 periods)"),
-                                          QStringLiteral("Art (fill 2 periods)"),
-                                          QStringLiteral("Maths (fill 2 periods)")}));
+    EXPECT_EQ(Entries(step),
+              QStringList({QStringLiteral("English (fill 4 periods)"), QStringLiteral("Art (fill 2 periods)"),
+                           QStringLiteral("Maths (fill 2 periods)")}));
     EXPECT_EQ(Counters(step), Counters(18, 12));
 }
 
@@ -158,8 +157,9 @@ TEST_F(SubjectsStepTest, RemoveAndNextRefuseWithoutASelectionOrAList)
     ScriptedBoxes boxes({MsgBox::vbOK, MsgBox::vbOK});
     step.cmdRemove->click();
     step.cmdNext->click();
-    EXPECT_EQ(boxes.prompts, QStringList({QStringLiteral("Please select an item to remove."),
-                                          QStringLiteral("Please select some Subjects to fill the timetable with.")}));
+    EXPECT_EQ(boxes.prompts,
+              QStringList({QStringLiteral("Please select an item to remove."),
+                           QStringLiteral("Please select some Subjects to fill the timetable with.")}));
     EXPECT_EQ(ModMain::AutoFill_Screen, 3);
     EXPECT_EQ(ModMain::AutoFill_IncludeSubjectsCount, 0);
 }

@@ -83,7 +83,10 @@ protected:
         const int32_t slot = school.FindSlot(shown, day, period);
         return slot == 0 ? CellAssignment{} : SchoolBuilder::Contents(slot);
     }
-    static int32_t rows(const char* table) { return Number(QStringLiteral("SELECT COUNT(*) AS n FROM %1").arg(QLatin1String(table))); }
+    static int32_t rows(const char* table)
+    {
+        return Number(QStringLiteral("SELECT COUNT(*) AS n FROM %1").arg(QLatin1String(table)));
+    }
 
     int32_t smith = 0, jones = 0, maths = 0, r1 = 0, c7a = 0, c7b = 0;
     int32_t shown = 0, smithTT = 0, other = 0;
@@ -123,10 +126,8 @@ TEST_F(CellEditingTest, PressesThatWriteNothing)
         int row, col; // of the timetable grid; -1: no current cell
         int listCol;
     } cases[] = {
-        {"title row", 0, 1, ResourceLists::SelCol},
-        {"title column", 1, 0, ResourceLists::SelCol},
-        {"no current cell", -1, -1, ResourceLists::SelCol},
-        {"name column", 1, 1, ResourceLists::NameCol},
+        {"title row", 0, 1, ResourceLists::SelCol},         {"title column", 1, 0, ResourceLists::SelCol},
+        {"no current cell", -1, -1, ResourceLists::SelCol}, {"name column", 1, 1, ResourceLists::NameCol},
         {"status column", 1, 1, ResourceLists::StatusCol},
     };
     for (const auto& c : cases) {
@@ -134,9 +135,10 @@ TEST_F(CellEditingTest, PressesThatWriteNothing)
         grid().SetRow(c.row);
         grid().SetCol(c.col);
         for (const EntityKind kind : {EntityKind::Tutor, EntityKind::Subject, EntityKind::Room})
-            press(kind, kind == EntityKind::Tutor ? QStringLiteral("Smith")
-                        : kind == EntityKind::Room ? QStringLiteral("R1")
-                                                   : QStringLiteral("Maths"),
+            press(kind,
+                  kind == EntityKind::Tutor      ? QStringLiteral("Smith")
+                      : kind == EntityKind::Room ? QStringLiteral("R1")
+                                                 : QStringLiteral("Maths"),
                   Qt::LeftButton, c.listCol);
         EXPECT_EQ(rows("Slot"), 1); // Jones's lesson in 7B
         EXPECT_EQ(rows("TutorSlot"), 1);
@@ -186,9 +188,9 @@ TEST_F(CellEditingTest, ABusyTutorIsAssignedOnlyAfterYes)
 TEST_F(CellEditingTest, FreeEntitiesAreAssignedWithoutAQuestion)
 {
     pick(1, 2); // Jones is free at period 2
-    for (const auto& [kind, name] : {std::pair{EntityKind::Tutor, QStringLiteral("Jones")},
-                                     std::pair{EntityKind::Room, QStringLiteral("R1")},
-                                     std::pair{EntityKind::Subject, QStringLiteral("Maths")}})
+    for (const auto& [kind, name] :
+         {std::pair{EntityKind::Tutor, QStringLiteral("Jones")}, std::pair{EntityKind::Room, QStringLiteral("R1")},
+          std::pair{EntityKind::Subject, QStringLiteral("Maths")}})
         press(kind, name);
     EXPECT_EQ(cell(1, 2), (CellAssignment{.tutors = {jones}, .subjects = {maths}, .rooms = {r1}}));
     EXPECT_EQ(Config(QStringLiteral("AllowClashes")), QStringLiteral("<missing>"));

@@ -103,8 +103,9 @@ TEST_F(DisplayTest, DetailsListsTheOtherTimetablesThenAsksAgain)
     EXPECT_TRUE(ModMain::AllowClash(QStringLiteral("Tutor"), smith, {0, a, b}, 2, allowFuture));
     EXPECT_EQ(shown, 2);
     ASSERT_EQ(boxes.prompts.size(), 1);
-    EXPECT_EQ(boxes.prompts[0], QStringLiteral("This Tutor is also used in the following timetables:\r\n"
-                                               "Class 7A\r\nRoom Lab <1> & \"B\"\r\n"));
+    EXPECT_EQ(boxes.prompts[0],
+              QStringLiteral("This Tutor is also used in the following timetables:\r\n"
+                             "Class 7A\r\nRoom Lab <1> & \"B\"\r\n"));
     EXPECT_EQ(boxes.codes[0], MsgBox::vbInformation | MsgBox::vbOKOnly);
     EXPECT_FALSE(allowFuture);
 }

@@ -32,8 +32,8 @@ int32_t orphanAssignments()
 {
     int32_t n = 0;
     for (const char* table : {"TutorSlot", "SubjectSlot", "RoomSlot", "ClassSlot"})
-        n += Number(
-            QStringLiteral("SELECT COUNT(*) AS n FROM %1 WHERE SlotID NOT IN (SELECT ID FROM Slot)").arg(QLatin1String(table)));
+        n += Number(QStringLiteral("SELECT COUNT(*) AS n FROM %1 WHERE SlotID NOT IN (SELECT ID FROM Slot)")
+                        .arg(QLatin1String(table)));
     return n;
 }
 

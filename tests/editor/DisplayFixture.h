@@ -38,7 +38,6 @@ protected:
                                   {onTop ? QStringLiteral("True") : QStringLiteral("False"), timetableID});
     }
 
-
     // The window shown, so that the mouse reaches the grid's cells.
     static void ShowWindow()
     {

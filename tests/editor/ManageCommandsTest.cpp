@@ -122,7 +122,8 @@ TEST_F(ManageCommands, EveryManageCommandRefreshesTheListsAndTheGrid)
         ASSERT_GT(cal, 0) << c.action;
         EXPECT_EQ(list.CellCheckedAt(cal, ResourceLists::SelCol), FlexGrid::Checked) << c.action;
         ExpectCursorOnTheHeldCell();
-        EXPECT_FALSE(grid().TextMatrix(1, 2).contains(gone)) << c.action << ": " << grid().TextMatrix(1, 2).toStdString();
+        EXPECT_FALSE(grid().TextMatrix(1, 2).contains(gone))
+            << c.action << ": " << grid().TextMatrix(1, 2).toStdString();
     }
 }
 

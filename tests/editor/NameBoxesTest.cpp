@@ -120,13 +120,13 @@ TEST_F(NameBoxesTest, ANewNameIsCreatedAppendedAndTicked)
         EXPECT_EQ(list.CellCheckedAt(last, ResourceLists::SelCol), FlexGrid::Checked);
         const CellAssignment c = cell();
         const std::vector<int32_t>& got = b.kind == EntityKind::Tutor ? c.tutors
-            : b.kind == EntityKind::Subject                          ? c.subjects
-                                                                     : c.rooms;
+            : b.kind == EntityKind::Subject                           ? c.subjects
+                                                                      : c.rooms;
         EXPECT_EQ(got, std::vector<int32_t>{id});
     }
-    EXPECT_EQ(Number(QStringLiteral("SELECT DisplayName = name AS n FROM Tutor WHERE name = ?"),
-                     {QStringLiteral("A<b>&'x")}),
-              1);
+    EXPECT_EQ(
+        Number(QStringLiteral("SELECT DisplayName = name AS n FROM Tutor WHERE name = ?"), {QStringLiteral("A<b>&'x")}),
+        1);
 }
 
 TEST_F(NameBoxesTest, OnATitleCellTheNewEntryIsMadeButNothingAssigned)

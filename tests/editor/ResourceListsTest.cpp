@@ -68,9 +68,8 @@ TEST_P(CellStatus, MarksEachEntityAtTheCellsProjectDayAndPeriod)
         const char* status;
         bool ticked;
     } want[] = {
-        {"e1 free", "Avail", false},        {"e2 here only", "-", true},
-        {"e3 here and away", "Clash", true}, {"e4 away once", "Busy", false},
-        {"e5 away twice", "Clash", false},  {"e6 here at another time", "Avail", false},
+        {"e1 free", "Avail", false},     {"e2 here only", "-", true},       {"e3 here and away", "Clash", true},
+        {"e4 away once", "Busy", false}, {"e5 away twice", "Clash", false}, {"e6 here at another time", "Avail", false},
     };
     for (const auto& w : want) {
         const int row = RowOf(list, QLatin1String(w.name));
@@ -171,7 +170,8 @@ TEST_F(DisplayTest, ARefillKeepsTheCurrentRowWhileItExists)
     window().RefreshSubjectList(ModMain::TimetableID);
     window().RefreshRoomList(ModMain::TimetableID);
     window().RefreshClassList(ModMain::TimetableID);
-    for (EntityKind kind : ModMain::AllEntityKinds) EXPECT_EQ(listOf(kind).Row(), 2) << ModMain::TypeName(kind).toStdString();
+    for (EntityKind kind : ModMain::AllEntityKinds)
+        EXPECT_EQ(listOf(kind).Row(), 2) << ModMain::TypeName(kind).toStdString();
 
     // The last row gone: back to row 1.
     for (EntityKind kind : ModMain::AllEntityKinds) {
@@ -184,7 +184,8 @@ TEST_F(DisplayTest, ARefillKeepsTheCurrentRowWhileItExists)
     window().RefreshSubjectList(ModMain::TimetableID);
     window().RefreshRoomList(ModMain::TimetableID);
     window().RefreshClassList(ModMain::TimetableID);
-    for (EntityKind kind : ModMain::AllEntityKinds) EXPECT_EQ(listOf(kind).Row(), 1) << ModMain::TypeName(kind).toStdString();
+    for (EntityKind kind : ModMain::AllEntityKinds)
+        EXPECT_EQ(listOf(kind).Row(), 1) << ModMain::TypeName(kind).toStdString();
 }
 
 TEST_F(DisplayTest, DeselectingAListUnticksEveryRowAndKeepsTheMarks)

@@ -53,8 +53,8 @@ TEST_P(PanelPresses, ReportTickPressesAndRightPressesByRow)
     Press(list, bob, ResourceLists::SelCol, Qt::LeftButton);
     ASSERT_EQ(ticks.count(), 1);
     EXPECT_EQ(ticks.at(0).at(0).toInt(), bob);
-    EXPECT_EQ(panel.EntityAt(bob), Number(QStringLiteral("SELECT ID AS n FROM %1 WHERE name = 'Bob'")
-                                              .arg(ModMain::TypeName(GetParam()))));
+    EXPECT_EQ(panel.EntityAt(bob),
+              Number(QStringLiteral("SELECT ID AS n FROM %1 WHERE name = 'Bob'").arg(ModMain::TypeName(GetParam()))));
     // The box shows what the project holds after the press: Bob is in the cell now.
     EXPECT_EQ(list.CellCheckedAt(bob, ResourceLists::SelCol), FlexGrid::Checked);
 

@@ -38,10 +38,10 @@ TEST_P(TickedInView, AfterACellPickTheFirstTickedEntryIsInView)
     const int32_t tt = kind == EntityKind::Room ? school.AddTutorTimetable(school.AddTutor(QStringLiteral("Owner")))
                                                 : school.AddRoomTimetable(school.AddRoom(QStringLiteral("Owner")));
     CellAssignment held;
-    (kind == EntityKind::Tutor     ? held.tutors
-     : kind == EntityKind::Subject ? held.subjects
-     : kind == EntityKind::Room    ? held.rooms
-                                   : held.classes) = {ids[55]};
+    (kind == EntityKind::Tutor         ? held.tutors
+         : kind == EntityKind::Subject ? held.subjects
+         : kind == EntityKind::Room    ? held.rooms
+                                       : held.classes) = {ids[55]};
     school.Assign(tt, 2, 2, held);
     window().LoadTimetable(tt);
     ShowWindow();

@@ -93,7 +93,8 @@ TEST_P(SpecialPeriodsTest, ABlockIsMarkedOnlyAfterYesWhicheverWayItWasDragged)
         ASSERT_EQ(boxes.prompts, QStringList{QStringLiteral("Make selected periods unavailable?")});
         EXPECT_EQ(boxes.codes[0], MsgBox::vbQuestion | MsgBox::vbYesNoCancel);
         for (int day : {1, 2})
-            for (int period : {1, 2}) EXPECT_EQ(school.FindSlot(shown, day, period) != 0 && codeAt(day, period) == 2, a.marked);
+            for (int period : {1, 2})
+                EXPECT_EQ(school.FindSlot(shown, day, period) != 0 && codeAt(day, period) == 2, a.marked);
         EXPECT_EQ(smithTicked(), !a.marked);
     }
     // The block stays selected with its top left cell current; period 3 was outside it.

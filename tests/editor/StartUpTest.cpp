@@ -11,8 +11,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
-#include <QToolBar>
 #include <QTest>
+#include <QToolBar>
 
 #include <optional>
 
@@ -79,7 +79,9 @@ TEST_P(LastDbStartUp, ReopensTheLastProjectOrAsks)
         mainVisibleWhenAsked = frmMain::Instance().isVisible();
         return c.answer.value_or(MsgBox::vbCancel);
     });
-    if (c.answer == MsgBox::vbYes) WhenModal(QStringLiteral("frmScr_Project_Welcome"), [](QWidget* w) { w->findChild<QPushButton*>("cmdCancel")->click(); });
+    if (c.answer == MsgBox::vbYes)
+        WhenModal(QStringLiteral("frmScr_Project_Welcome"),
+                  [](QWidget* w) { w->findChild<QPushButton*>("cmdCancel")->click(); });
     ModMain::Main();
     TestDialogs::InstallUnscriptedHandlers();
 
@@ -124,7 +126,8 @@ TEST_F(ShellTest, FirstStartShowsTheTipAndOffersTheTutorialOnce)
     WhenModal(QStringLiteral("frmTip"), closeTip);
     {
         TestDialogs::ScriptedBoxes boxes({MsgBox::vbYes});
-        WhenModal(QStringLiteral("frmScr_Project_Welcome"), [](QWidget* w) { w->findChild<QPushButton*>("cmdCancel")->click(); });
+        WhenModal(QStringLiteral("frmScr_Project_Welcome"),
+                  [](QWidget* w) { w->findChild<QPushButton*>("cmdCancel")->click(); });
         ModMain::Main();
         ASSERT_EQ(boxes.prompts, QStringList{kFirstRunQuestion});
         EXPECT_EQ(boxes.codes.front(), MsgBox::vbQuestion | MsgBox::vbYesNoCancel);
@@ -161,7 +164,7 @@ TEST_F(ShellTest, SplashShowsTheVersionAndClosesOnItsTimer)
     SetShowTips(QStringLiteral("0"));
     QTest::mouseClick(&splash, Qt::LeftButton);
     EXPECT_EQ(splash.exec(), QDialog::Accepted); // returns only because Timer1 closed it
-    EXPECT_TRUE(frmMain::IsLoaded());            // Timer2 loaded the main window first
+    EXPECT_TRUE(frmMain::IsLoaded()); // Timer2 loaded the main window first
     EXPECT_FALSE(frmMain::Instance().isVisible());
 }
 

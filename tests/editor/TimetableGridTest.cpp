@@ -77,9 +77,9 @@ TEST_P(GridOrientation, ShowsTitlesCellsAndSizes)
     EXPECT_GE(g.ColWidth(0), 500);
     if (timeOnTop) {
         EXPECT_EQ(g.RowHeight(1), 1200); // DayTitle.Height
-        EXPECT_EQ(g.ColWidth(1), 1600);  // TimeTitle.Width
+        EXPECT_EQ(g.ColWidth(1), 1600); // TimeTitle.Width
     } else {
-        EXPECT_EQ(g.ColWidth(1), 600);   // DayTitle.Width
+        EXPECT_EQ(g.ColWidth(1), 600); // DayTitle.Width
         EXPECT_EQ(g.RowHeight(1), 1200); // TimeTitle.Height
     }
     EXPECT_EQ(window().windowTitle(), QStringLiteral("Periodix - Class 7B"));
@@ -171,9 +171,9 @@ TEST_F(DisplayTest, ATimetableWithoutPeriodsLeavesNoOldLineBehind)
 
     grid().SetRowHeight(1, 300);
     window().LoadTimetable(full);
-    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) AS n FROM TimeTitle WHERE TimetableID = ? AND Width = 1600"),
-                     {full}),
-              3);
+    EXPECT_EQ(
+        Number(QStringLiteral("SELECT COUNT(*) AS n FROM TimeTitle WHERE TimetableID = ? AND Width = 1600"), {full}),
+        3);
     EXPECT_EQ(Number(QStringLiteral("SELECT Height AS n FROM DayTitle WHERE ID = ?"), {school.DayTitleID(bare, 1)}),
               300);
     EXPECT_EQ(Number(QStringLiteral("SELECT Height AS n FROM DayTitle WHERE ID = ?"), {school.DayTitleID(full, 1)}),
@@ -184,8 +184,8 @@ namespace {
 
 struct CursorCase {
     const char* name;
-    int row, col;      // before the load, on a 5-day by 6-period grid
-    int periods;       // of the timetable loaded next (days as rows: 5 days)
+    int row, col; // before the load, on a 5-day by 6-period grid
+    int periods; // of the timetable loaded next (days as rows: 5 days)
     int days;
     int wantRow, wantCol;
 };
@@ -218,14 +218,13 @@ TEST_P(CursorByIndex, IsPutBackWhereTheNewGridHasIt)
     EXPECT_EQ(grid().Col(), c.wantCol);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Loads, CursorByIndex,
-    ::testing::Values(CursorCase{"SameCellWhenItExists", 3, 4, 6, 5, 3, 4},
-                      CursorCase{"RowOneWhenTooFewRows", 3, 4, 6, 2, 1, 4},
-                      CursorCase{"ColumnOneWhenTooFewColumns", 3, 4, 3, 5, 3, 1},
-                      CursorCase{"TitleCellGoesToTheFirstCell", 0, 4, 6, 5, 1, 1},
-                      CursorCase{"NoCellGoesToTheFirstCell", -1, -1, 6, 5, 1, 1}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Loads, CursorByIndex,
+                         ::testing::Values(CursorCase{"SameCellWhenItExists", 3, 4, 6, 5, 3, 4},
+                                           CursorCase{"RowOneWhenTooFewRows", 3, 4, 6, 2, 1, 4},
+                                           CursorCase{"ColumnOneWhenTooFewColumns", 3, 4, 3, 5, 3, 1},
+                                           CursorCase{"TitleCellGoesToTheFirstCell", 0, 4, 6, 5, 1, 1},
+                                           CursorCase{"NoCellGoesToTheFirstCell", -1, -1, 6, 5, 1, 1}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(DisplayTest, AnUnknownTimetableChangesNothing)
 {
@@ -275,8 +274,8 @@ TEST_F(DisplayTest, SameSizeColumnsSavesWhateverTheAnswer)
     }
     for (int c = 1; c < g.Cols(); ++c) EXPECT_EQ(g.ColWidth(c), 2500);
     EXPECT_EQ(g.ColWidth(0), titleWidth);
-    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) AS n FROM TimeTitle WHERE TimetableID = ? AND Width = 2500"), {tt}),
-              3);
+    EXPECT_EQ(
+        Number(QStringLiteral("SELECT COUNT(*) AS n FROM TimeTitle WHERE TimetableID = ? AND Width = 2500"), {tt}), 3);
 }
 
 TEST_F(DisplayTest, SameSizeRowsWritesNothingUntilTheNextSave)
@@ -317,8 +316,9 @@ TEST_F(DisplayTest, SameSizeDoesNothingWithoutACurrentCell)
     window().mnuFormatSameSizeColumns_Click();
     EXPECT_TRUE(boxes.prompts.isEmpty());
     for (int r = 0; r < g.Rows(); ++r) EXPECT_EQ(g.RowHeight(r), heights[size_t(r)]) << r;
-    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) AS n FROM DayTitle WHERE TimetableID = ? AND Height = 1200"), {tt}),
-              school.Days());
+    EXPECT_EQ(
+        Number(QStringLiteral("SELECT COUNT(*) AS n FROM DayTitle WHERE TimetableID = ? AND Height = 1200"), {tt}),
+        school.Days());
 }
 
 // Day titles down the side are read whole: the title column is 500 twips, or

@@ -45,9 +45,10 @@ TEST_F(ShellTest, ViewButtonListsTheProjectsTimetablesAndLoadsTheChosenOne)
     list->actions().at(1)->trigger();
     EXPECT_EQ(ModMain::TimetableID, ids[1]);
     const auto key = [](int32_t id) { return QStringLiteral("k") + QString::number(id); };
-    EXPECT_EQ(entryTexts(list), (QStringList{QStringLiteral("Class 7B = ") + key(ids[0]),
-                                             QStringLiteral("Class R&&D - Selected = ") + key(ids[1]),
-                                             QStringLiteral("Class 9C = ") + key(ids[2])}));
+    EXPECT_EQ(entryTexts(list),
+              (QStringList{QStringLiteral("Class 7B = ") + key(ids[0]),
+                           QStringLiteral("Class R&&D - Selected = ") + key(ids[1]),
+                           QStringLiteral("Class 9C = ") + key(ids[2])}));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Periodix - Class R&D"));
 
     // Choosing the shown timetable loads it again.
@@ -80,8 +81,9 @@ TEST_F(ShellTest, PrintWithoutTimetableSaysSo)
     TestDialogs::ScriptedBoxes boxes({MsgBox::vbOK});
     frmMain::Instance().mnuFilePrintPreview_Click();
     ASSERT_EQ(boxes.prompts.size(), 1);
-    EXPECT_EQ(boxes.prompts[0], QStringLiteral("No timetable selected to print. Please select a timetable to "
-                                               "continue (press the View Table button on the toolbar)."));
+    EXPECT_EQ(boxes.prompts[0],
+              QStringLiteral("No timetable selected to print. Please select a timetable to "
+                             "continue (press the View Table button on the toolbar)."));
     EXPECT_EQ(boxes.codes[0], MsgBox::vbCritical | MsgBox::vbOKOnly);
 }
 

@@ -169,7 +169,8 @@ TEST_F(ShellTest, FailedOpenReportsAndLeavesNoProject)
         w.mnuFileOpenProject_Click();
 
         ASSERT_EQ(boxes.prompts.size(), 1);
-        EXPECT_EQ(boxes.prompts[0], QStringLiteral("Unable to open project file ") + bad + QStringLiteral(".\r\n\r\n0"));
+        EXPECT_EQ(boxes.prompts[0],
+                  QStringLiteral("Unable to open project file ") + bad + QStringLiteral(".\r\n\r\n0"));
         EXPECT_EQ(boxes.codes[0], MsgBox::vbCritical | MsgBox::vbOKOnly);
         EXPECT_FALSE(ModMain::SQLite().IsDBOpen()); // the project open before is closed too
         EXPECT_EQ(ModMain::TimetableID, 0);

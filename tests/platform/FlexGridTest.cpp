@@ -214,8 +214,9 @@ TEST(FlexGrid, AUserResizeReadsBackFromThePixels)
     const QRect title = s.g.visualRect(s.g.model()->index(0, 1));
     const QPoint border(title.right() + 1, title.center().y());
     QTest::mousePress(s.g.viewport(), Qt::LeftButton, {}, border);
-    QMouseEvent move(QEvent::MouseMove, QPointF(border + QPoint(20, 0)), s.g.viewport()->mapToGlobal(QPointF(border + QPoint(20, 0))),
-                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(border + QPoint(20, 0)),
+                     s.g.viewport()->mapToGlobal(QPointF(border + QPoint(20, 0))), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
     QCoreApplication::sendEvent(s.g.viewport(), &move);
     QTest::mouseRelease(s.g.viewport(), Qt::LeftButton, {}, border + QPoint(20, 0));
     EXPECT_EQ(s.g.columnWidth(1), 67 + 20);
@@ -227,8 +228,9 @@ TEST(FlexGrid, AUserResizeReadsBackFromThePixels)
     const QRect side = s.g.visualRect(s.g.model()->index(1, 0));
     const QPoint bottom(side.center().x(), side.bottom() + 1);
     QTest::mousePress(s.g.viewport(), Qt::LeftButton, {}, bottom);
-    QMouseEvent down(QEvent::MouseMove, QPointF(bottom + QPoint(0, 10)), s.g.viewport()->mapToGlobal(QPointF(bottom + QPoint(0, 10))),
-                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent down(QEvent::MouseMove, QPointF(bottom + QPoint(0, 10)),
+                     s.g.viewport()->mapToGlobal(QPointF(bottom + QPoint(0, 10))), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
     QCoreApplication::sendEvent(s.g.viewport(), &down);
     QTest::mouseRelease(s.g.viewport(), Qt::LeftButton, {}, bottom + QPoint(0, 10));
     EXPECT_EQ(s.g.RowHeight(1), (20 + 10) * FlexGrid::TwipsPerPixel);
@@ -247,8 +249,9 @@ TEST(FlexGrid, NoResizingUnlessAllowed)
     const QRect title = s.g.visualRect(s.g.model()->index(0, 1));
     const QPoint border(title.right() + 1, title.center().y());
     QTest::mousePress(s.g.viewport(), Qt::LeftButton, {}, border);
-    QMouseEvent move(QEvent::MouseMove, QPointF(border + QPoint(20, 0)), s.g.viewport()->mapToGlobal(QPointF(border + QPoint(20, 0))),
-                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(border + QPoint(20, 0)),
+                     s.g.viewport()->mapToGlobal(QPointF(border + QPoint(20, 0))), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
     QCoreApplication::sendEvent(s.g.viewport(), &move);
     QTest::mouseRelease(s.g.viewport(), Qt::LeftButton, {}, border + QPoint(20, 0));
     EXPECT_EQ(s.g.ColWidth(1), 1000);
@@ -263,7 +266,9 @@ TEST(FlexGrid, ColumnAlignmentCodes)
     g.SetColAlignment(0, 1);
     g.SetColAlignment(1, 4);
     g.SetTextMatrix(2, 1, QStringLiteral("after"));
-    auto align = [&](int r, int c) { return Qt::Alignment(g.model()->index(r, c).data(Qt::TextAlignmentRole).toInt()); };
+    auto align = [&](int r, int c) {
+        return Qt::Alignment(g.model()->index(r, c).data(Qt::TextAlignmentRole).toInt());
+    };
     EXPECT_EQ(align(1, 0), Qt::AlignLeft | Qt::AlignVCenter);
     EXPECT_EQ(align(2, 1), Qt::Alignment(Qt::AlignCenter));
     EXPECT_EQ(g.ColAlignment(1), 4);
@@ -395,8 +400,8 @@ TEST(FlexGrid, DoubleClickIsReportedOnceWithoutASecondPress)
     QSignalSpy doubles(&s.g, &FlexGrid::DblClick);
     const QPointF p(s.centre(1, 1));
     const QPointF gp = s.g.viewport()->mapToGlobal(p);
-    const QEvent::Type sequence[] = {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
-                                     QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease};
+    const QEvent::Type sequence[] = {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                     QEvent::MouseButtonRelease};
     for (QEvent::Type type : sequence) {
         const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
         QMouseEvent e(type, p, gp, Qt::LeftButton, held, Qt::NoModifier);

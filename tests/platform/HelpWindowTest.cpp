@@ -25,8 +25,7 @@ QString ShippedFolder()
     return AppPath::File(QStringLiteral("help"));
 }
 
-void WritePage(const QString& folder, const QString& file, int context, const QString& keywords,
-               const QString& body)
+void WritePage(const QString& folder, const QString& file, int context, const QString& keywords, const QString& body)
 {
     QFile f(QDir(folder).filePath(file));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -55,7 +54,10 @@ protected:
         EXPECT_NE(child, nullptr) << name;
         return child;
     }
-    static QString TabShown() { return Find<QTabWidget>("tabHelp")->tabText(Find<QTabWidget>("tabHelp")->currentIndex()); }
+    static QString TabShown()
+    {
+        return Find<QTabWidget>("tabHelp")->tabText(Find<QTabWidget>("tabHelp")->currentIndex());
+    }
 };
 
 } // namespace
@@ -109,7 +111,8 @@ TEST_F(HelpWindowTest, SearchFindsAWordAndOpensTheFirstTopic)
     const auto* results = Find<QListWidget>("lstResults");
     QStringList titles;
     for (int i = 0; i < results->count(); ++i) titles << results->item(i)->text();
-    EXPECT_TRUE(titles.contains(QStringLiteral("The lists and their marks"))) << titles.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(titles.contains(QStringLiteral("The lists and their marks")))
+        << titles.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(titles.contains(QStringLiteral("Assigning tutors, subjects, rooms and classes")));
     EXPECT_FALSE(titles.contains(QStringLiteral("Printing")));
     // The first result is shown with the word found on it.
@@ -163,7 +166,8 @@ TEST_F(HelpWindowTest, MissingHelpFolderIsReportedInTheWindow)
     AppPath::SetProgramFolder(empty.path());
     HelpWindow::ShowTopic(3);
     AppPath::SetProgramFolder(QStringLiteral(PERIODIX_TEST_PROGRAM_DIR));
-    EXPECT_TRUE(Find<QTextBrowser>("txtTopic")->toPlainText().startsWith(QStringLiteral("The help pages were not found in ")));
+    EXPECT_TRUE(
+        Find<QTextBrowser>("txtTopic")->toPlainText().startsWith(QStringLiteral("The help pages were not found in ")));
 }
 
 TEST(HelpPages, ShippedPagesHaveUniqueContextsTitlesAndWorkingLinks)
@@ -195,8 +199,10 @@ TEST(HelpPages, ShippedPagesHaveUniqueContextsTitlesAndWorkingLinks)
 TEST(HelpPages, ReadsContextsKeywordsAndSearchesForEveryWord)
 {
     QTemporaryDir dir;
-    WritePage(dir.path(), QStringLiteral("b.html"), 20, QStringLiteral("zeta, Alpha"), QStringLiteral("Red apples and more apples"));
-    WritePage(dir.path(), QStringLiteral("a.html"), 10, QStringLiteral("alpha ,  beta,"), QStringLiteral("Green apples and pears"));
+    WritePage(dir.path(), QStringLiteral("b.html"), 20, QStringLiteral("zeta, Alpha"),
+              QStringLiteral("Red apples and more apples"));
+    WritePage(dir.path(), QStringLiteral("a.html"), 10, QStringLiteral("alpha ,  beta,"),
+              QStringLiteral("Green apples and pears"));
     const HelpPages pages(dir.path());
 
     ASSERT_EQ(pages.Pages().size(), 2u);
@@ -207,8 +213,9 @@ TEST(HelpPages, ReadsContextsKeywordsAndSearchesForEveryWord)
 
     QStringList index;
     for (const HelpIndexEntry& e : pages.Index()) index << e.keyword + QLatin1Char('>') + e.file;
-    EXPECT_EQ(index, (QStringList{QStringLiteral("alpha>a.html"), QStringLiteral("Alpha>b.html"),
-                                  QStringLiteral("beta>a.html"), QStringLiteral("zeta>b.html")}));
+    EXPECT_EQ(index,
+              (QStringList{QStringLiteral("alpha>a.html"), QStringLiteral("Alpha>b.html"),
+                           QStringLiteral("beta>a.html"), QStringLiteral("zeta>b.html")}));
 
     const auto files = [&](const QString& q) {
         QStringList out;

@@ -19,7 +19,8 @@ public:
     bool event(QEvent* e) override
     {
         if (e->type() == QEvent::User)
-            throw AppError(425, QStringLiteral("clsSQLite SELEC 1"), QStringLiteral("Error in SQL 'SELEC 1'. Error 'near'"));
+            throw AppError(425, QStringLiteral("clsSQLite SELEC 1"),
+                           QStringLiteral("Error in SQL 'SELEC 1'. Error 'near'"));
         return QObject::event(e);
     }
 };
@@ -68,7 +69,8 @@ TEST(Seams, UnexpectedErrorIsReportedOnceAndEndsTheProgram)
     ASSERT_NE(app, nullptr);
     EXPECT_THROW(app->notify(&target, &e), Ended);
     EXPECT_EQ(title, QStringLiteral("Application Error"));
-    EXPECT_TRUE(text.startsWith(QStringLiteral("Timetable has encountered a problem. We are sorry for the inconvenience.")));
+    EXPECT_TRUE(
+        text.startsWith(QStringLiteral("Timetable has encountered a problem. We are sorry for the inconvenience.")));
     EXPECT_TRUE(text.contains(QStringLiteral("Module: SeamsTest")));
     EXPECT_TRUE(text.contains(QStringLiteral("Procedure: ")));
     EXPECT_TRUE(text.contains(QStringLiteral("Line: ")));

@@ -1,6 +1,6 @@
 // Dialogs, questions and help open centred on the main window.
-#include "platform/MsgBox.h"
 #include "platform/WindowPlacement.h"
+#include "platform/MsgBox.h"
 #include "support/Dialogs.h"
 
 #include <QApplication>

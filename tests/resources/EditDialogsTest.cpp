@@ -195,9 +195,10 @@ TEST_F(EditDialogs, TheTutorDialogTicksAndSavesTheSubjectsHeTeaches)
     EXPECT_EQ(Ticked(dialog), (QStringList{QStringLiteral("Art"), QStringLiteral("Maths")}));
     dialog.open();
     dialog.lstSubjects->item(0)->setCheckState(Qt::Unchecked); // Art
-    dialog.lstSubjects->item(2)->setCheckState(Qt::Checked);   // Music
+    dialog.lstSubjects->item(2)->setCheckState(Qt::Checked); // Music
     QTest::mouseClick(dialog.cmdOk, Qt::LeftButton);
-    EXPECT_EQ(SubjectsTaughtBy(giTutorEditID), (std::vector<int32_t>{maths, music})) << "the deleted subject is dropped";
+    EXPECT_EQ(SubjectsTaughtBy(giTutorEditID), (std::vector<int32_t>{maths, music}))
+        << "the deleted subject is dropped";
 
     frmTutor again;
     EXPECT_EQ(Ticked(again), (QStringList{QStringLiteral("Maths"), QStringLiteral("Music")}));

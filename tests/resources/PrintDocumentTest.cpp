@@ -1,7 +1,7 @@
 // The print document: how rows flow down columns and pages, how lengths out
 // of range are taken, and the pages written to a PDF file.
-#include "PrintTestSupport.h"
 #include "resources/PrintDocument.h"
+#include "PrintTestSupport.h"
 
 #include <QImage>
 #include <QPainter>
@@ -48,13 +48,11 @@ TEST(PrintDocument, RowsFlowDownColumnsThenPages)
         int rows;
         int pages;
         size_t firstContinued; // the first row past the first column
-        int page, column;      // where it lands
+        int page, column; // where it lands
     };
     const Case cases[] = {
-        {1, QPageLayout::Portrait, 13, 1, 0, -1, -1},
-        {1, QPageLayout::Portrait, 30, 3, 13, 1, 0},
-        {2, QPageLayout::Portrait, 30, 2, 13, 0, 1},
-        {4, QPageLayout::Portrait, 30, 1, 13, 0, 1},
+        {1, QPageLayout::Portrait, 13, 1, 0, -1, -1}, {1, QPageLayout::Portrait, 30, 3, 13, 1, 0},
+        {2, QPageLayout::Portrait, 30, 2, 13, 0, 1},  {4, QPageLayout::Portrait, 30, 1, 13, 0, 1},
         {1, QPageLayout::Landscape, 30, 4, 9, 1, 0}, // 11906 - 2 x 1440: 9 rows a page
     };
     for (const Case& c : cases) {

@@ -41,8 +41,9 @@ protected:
 
     // Names that must reach the file exactly as typed.
     inline static const QStringList kAwkwardNames = {
-        QStringLiteral("Ann O'Brien & Co"), QStringLiteral("\"Quoted\" Hall"), QStringLiteral("Zoë Łukasiewicz"),
-        QStringLiteral("数学"), QStringLiteral("x'); DROP TABLE Tutor; --"), QStringLiteral("  ")};
+        QStringLiteral("Ann O'Brien & Co"),          QStringLiteral("\"Quoted\" Hall"),
+        QStringLiteral("Zoë Łukasiewicz"),           QStringLiteral("数学"),
+        QStringLiteral("x'); DROP TABLE Tutor; --"), QStringLiteral("  ")};
 
     TestProject project;
     SchoolBuilder school;

@@ -24,8 +24,8 @@ TEST_F(ResourcesTest, ListsAreInNameOrder)
         const int32_t b = AddEntity(kind, QStringLiteral("Beta"));
         const int32_t a = AddEntity(kind, QStringLiteral("Alpha"));
         const int32_t c = AddEntity(kind, QStringLiteral("Charlie"));
-        const std::vector<EntityEntry> expected{{a, QStringLiteral("Alpha")}, {b, QStringLiteral("Beta")},
-                                                {c, QStringLiteral("Charlie")}};
+        const std::vector<EntityEntry> expected{
+            {a, QStringLiteral("Alpha")}, {b, QStringLiteral("Beta")}, {c, QStringLiteral("Charlie")}};
         EXPECT_EQ(ListEntities(kind), expected) << TypeName(kind).toStdString();
     }
 }

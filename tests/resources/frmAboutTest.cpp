@@ -1,7 +1,7 @@
+#include "resources/frmAbout.h"
 #include "platform/MsgBox.h"
 #include "platform/Shell.h"
 #include "platform/core/Settings.h"
-#include "resources/frmAbout.h"
 #include "support/Dialogs.h"
 
 #include <QLabel>

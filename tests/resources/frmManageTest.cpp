@@ -127,7 +127,8 @@ TEST_F(ManageDialog, RenamingKeepsTheEntrySelectedAtItsNewPlace)
         list.setCurrentRow(0);
         AnswerEditDialog(tab, QStringLiteral("Delta"));
         QTest::mouseClick(dialog.cmdEdit[size_t(tab)], Qt::LeftButton);
-        EXPECT_EQ(Shown(list), (QStringList{QStringLiteral("Charlie"), QStringLiteral("Delta"), QStringLiteral("Echo")}));
+        EXPECT_EQ(Shown(list),
+                  (QStringList{QStringLiteral("Charlie"), QStringLiteral("Delta"), QStringLiteral("Echo")}));
         EXPECT_EQ(Selected(list), QStringLiteral("Delta")) << kEditDialogs[tab];
         RenameEntity(kKinds[tab], list.selectedItems().first()->data(Qt::UserRole).toInt(), QStringLiteral("Alpha"));
     }

@@ -1,18 +1,18 @@
 // The print preview window: what it builds at loading, which changes of a
 // setting rebuild the document, fitting the width, all timetables in pages
 // and columns, the button bar, and printing to a PDF file.
+#include "resources/frmPrintPreview.h"
 #include "PrintTestSupport.h"
 #include "fixture/School.h"
 #include "fixture/TestProject.h"
 #include "resources/PrintPageView.h"
-#include "resources/frmPrintPreview.h"
 #include "store/ModMain.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
-#include <QAction>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>

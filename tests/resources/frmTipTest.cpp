@@ -1,6 +1,6 @@
+#include "resources/frmTip.h"
 #include "platform/core/AppPath.h"
 #include "platform/core/Settings.h"
-#include "resources/frmTip.h"
 
 #include <QCheckBox>
 #include <QDir>

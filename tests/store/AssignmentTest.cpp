@@ -1,6 +1,6 @@
+#include "store/Assignment.h"
 #include "StoreTest.h"
 #include "fixture/BigSchool.h"
-#include "store/Assignment.h"
 #include "store/EntityKind.h"
 
 #include <QStringList>
@@ -87,7 +87,9 @@ TEST_F(Assignment, TickAndUntickLeaveTheProjectAsItWas)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const QString type = QLatin1String(c.shownType);
-        const int32_t shown = type == QStringLiteral("Class") ? class7a : type == QStringLiteral("Tutor") ? smithTT : roomTT;
+        const int32_t shown = type == QStringLiteral("Class") ? class7a
+            : type == QStringLiteral("Tutor")                 ? smithTT
+                                                              : roomTT;
         // A cell with content of its own, so the mirroring has something to copy.
         school.AssignToSlot(school.FindSlot(shown, 1, 2), {.subjects = {maths}});
         const int32_t entity = c.kind == EntityKind::Tutor ? smith
@@ -209,8 +211,15 @@ TEST(AssignmentReference, SharedTutorSearchAgreesWithTheStepByStepForm)
 {
     TestProject project;
     ResetGlobals();
-    const BigSchoolOptions options{.tutors = 12, .rooms = 6, .classes = 8, .subjects = 5, .classTimetables = 8,
-                                   .tutorTimetables = 4, .roomTimetables = 3, .days = 2, .periods = 3};
+    const BigSchoolOptions options{.tutors = 12,
+                                   .rooms = 6,
+                                   .classes = 8,
+                                   .subjects = 5,
+                                   .classTimetables = 8,
+                                   .tutorTimetables = 4,
+                                   .roomTimetables = 3,
+                                   .days = 2,
+                                   .periods = 3};
     BigSchool big = BuildBigSchool(options);
     const auto distinctSlots = [](const std::vector<MeetingSlot>& found) {
         std::set<std::tuple<int32_t, QString, int32_t>> distinct;

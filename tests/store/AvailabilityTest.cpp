@@ -1,6 +1,6 @@
+#include "store/Availability.h"
 #include "StoreTest.h"
 #include "fixture/BigSchool.h"
-#include "store/Availability.h"
 
 using namespace ModMain;
 

@@ -68,8 +68,8 @@ TEST(Connection, InsertGivesNoRowsAndItsId)
 TEST(Connection, ColumnsAreNamedAsTheSelectListWritesThem)
 {
     TestProject p;
-    auto rs = SQLite().Execute(QStringLiteral(
-        "SELECT tutor.id, name AS n, DisplayName, tutor.name FROM tutor WHERE tutor.id = 1"));
+    auto rs = SQLite().Execute(
+        QStringLiteral("SELECT tutor.id, name AS n, DisplayName, tutor.name FROM tutor WHERE tutor.id = 1"));
     ASSERT_FALSE(rs.Eof());
     EXPECT_EQ(rs.Field(QStringLiteral("tutor.id")).toString(), QStringLiteral("1"));
     EXPECT_EQ(rs.Field(QStringLiteral("n")).toString(), rs.Field(QStringLiteral("tutor.name")).toString());
@@ -141,9 +141,7 @@ TEST(Connection, SyntaxErrorRaises425QuotingStatementAndMessage)
 TEST(Connection, RunsExactlyOneStatement)
 {
     TestProject p;
-    const AppError e = expectError([&] {
-        SQLite().Execute(QStringLiteral("SELECT 1; DELETE FROM Tutor"));
-    });
+    const AppError e = expectError([&] { SQLite().Execute(QStringLiteral("SELECT 1; DELETE FROM Tutor")); });
     EXPECT_EQ(e.Number(), 425);
     auto rs = SQLite().Execute(QStringLiteral("SELECT COUNT(*) AS n FROM Tutor"));
     EXPECT_EQ(rs.Long(QStringLiteral("n")), 1);
@@ -175,9 +173,8 @@ TEST(Connection, ErrorWithBoundValuesQuotesTheExpandedStatement)
     TestProject p;
     SQLite().Execute(QStringLiteral("CREATE TEMP TABLE Once (x TEXT UNIQUE)"));
     SQLite().Execute(QStringLiteral("INSERT INTO Once (x) VALUES (?)"), {QStringLiteral("O'Brien")});
-    const AppError e = expectError([&] {
-        SQLite().Execute(QStringLiteral("INSERT INTO Once (x) VALUES (?)"), {QStringLiteral("O'Brien")});
-    });
+    const AppError e = expectError(
+        [&] { SQLite().Execute(QStringLiteral("INSERT INTO Once (x) VALUES (?)"), {QStringLiteral("O'Brien")}); });
     EXPECT_EQ(e.Number(), 425);
     EXPECT_TRUE(e.Description().startsWith(QStringLiteral("Error in SQL 'INSERT INTO Once (x) VALUES ('O''Brien')'")))
         << e.Description().toStdString();
@@ -311,9 +308,9 @@ TEST(Connection, AStatementWaitsWhileAnotherProcessHoldsTheFile)
     EXPECT_NO_THROW(SQLite().Execute(QStringLiteral("INSERT INTO Class (name) VALUES ('9C')")));
     holder.join();
     sqlite3_close(other);
-    EXPECT_EQ(SQLite().Execute(QStringLiteral("SELECT COUNT(*) AS n FROM Class WHERE name = '9C'")).Long(
-                  QStringLiteral("n")),
-              1);
+    EXPECT_EQ(
+        SQLite().Execute(QStringLiteral("SELECT COUNT(*) AS n FROM Class WHERE name = '9C'")).Long(QStringLiteral("n")),
+        1);
 }
 
 TEST(Connection, AFailedStatementIsReportedAsExecute)

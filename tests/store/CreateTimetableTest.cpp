@@ -1,6 +1,6 @@
+#include "store/CreateTimetable.h"
 #include "StoreTest.h"
 #include "store/Common.h"
-#include "store/CreateTimetable.h"
 
 #include <QStringList>
 
@@ -96,8 +96,9 @@ TEST_F(CreateTimetableStore, TitlesAreCopiesOfTheProjectsInPositionOrder)
     const QString times = QStringLiteral(
         "SELECT t.StartTime, t.Duration, t.Width, t.Height, t.SpecialID, t.Pos FROM TimeTitle t, ProjectTimeTitle p "
         "WHERE t.ProjectTimeTitleID = p.ID AND t.StartTime = p.StartTime AND t.TimetableID = ? ORDER BY t.ID");
-    EXPECT_EQ(Rows(times, {first}),
-              (QStringList{QStringLiteral("8:00:00 AM |50|1600|1200|1|1"), QStringLiteral("9:00:00 AM |50|1600|1200|1|2")}));
+    EXPECT_EQ(
+        Rows(times, {first}),
+        (QStringList{QStringLiteral("8:00:00 AM |50|1600|1200|1|1"), QStringLiteral("9:00:00 AM |50|1600|1200|1|2")}));
 }
 
 TEST_F(CreateTimetableStore, NothingIsWrittenWithoutStyleOrOwnerType)
@@ -128,9 +129,8 @@ TEST_F(CreateTimetableStore, ClassChoicesSortedAndMarkedByClassTimetables)
     school.AddClassTimetable(b);
     // A tutor timetable whose owner has the number of class 9C marks nothing.
     school.AddTutorTimetable(c);
-    const std::vector<ClassChoice> expected{{a, QStringLiteral("7A"), false},
-                                            {b, QStringLiteral("8B"), true},
-                                            {c, QStringLiteral("9C"), false}};
+    const std::vector<ClassChoice> expected{
+        {a, QStringLiteral("7A"), false}, {b, QStringLiteral("8B"), true}, {c, QStringLiteral("9C"), false}};
     EXPECT_EQ(ClassChoices(), expected);
     EXPECT_EQ(FindTimetableOf(QStringLiteral("Class"), c), 0);
     EXPECT_NE(FindTimetableOf(QStringLiteral("Tutor"), c), 0);

@@ -1,5 +1,5 @@
-#include "StoreTest.h"
 #include "store/CrossReference.h"
+#include "StoreTest.h"
 
 #include <type_traits>
 

@@ -1,6 +1,6 @@
+#include "store/PointValues.h"
 #include "StoreTest.h"
 #include "platform/core/AppError.h"
-#include "store/PointValues.h"
 
 using namespace ModMain;
 
@@ -13,10 +13,7 @@ protected:
         maths = school.AddSubject(QStringLiteral("Maths"));
         tutor = school.AddTutor(QStringLiteral("T"));
     }
-    void load(int32_t id)
-    {
-        InitPointValues(pv, times, days, id);
-    }
+    void load(int32_t id) { InitPointValues(pv, times, days, id); }
 
     int32_t timetable = 0, maths = 0, tutor = 0;
     PointValueMatrix pv;

@@ -1,8 +1,8 @@
 // A timetable read for print: headings, title column and cell texts in both
 // orientations, and the grouped reading against the one-slot-at-a-time form.
+#include "store/PrintData.h"
 #include "StoreTest.h"
 #include "fixture/BigSchool.h"
-#include "store/PrintData.h"
 #include "store/TimetableText.h"
 
 using namespace PrintData;

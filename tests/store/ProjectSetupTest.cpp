@@ -1,7 +1,7 @@
 // The new project's file, templates and titles as the wizard writes them.
+#include "store/ProjectSetup.h"
 #include "StoreTest.h"
 #include "platform/core/AppPath.h"
-#include "store/ProjectSetup.h"
 #include "store/TimeText.h"
 
 #include <QDir>
@@ -26,7 +26,8 @@ std::vector<Row> rows(const QString& sql, const QString& textColumn, const QStri
     auto rs = SQLite().Execute(sql);
     std::vector<Row> out;
     for (; !rs.Eof(); rs.MoveNext())
-        out.push_back({rs.Text(textColumn), rs.Field(numberColumn).toLongLong(), rs.Field(QStringLiteral("Pos")).toLongLong()});
+        out.push_back(
+            {rs.Text(textColumn), rs.Field(numberColumn).toLongLong(), rs.Field(QStringLiteral("Pos")).toLongLong()});
     return out;
 }
 
@@ -63,7 +64,7 @@ TEST_F(ProjectSetupTest, BuiltInSpansCutIntoWholeSteps)
     };
     const std::vector<Case> cases = {
         {0, 60, 8, QTime(15, 0)}, {0, 120, 4, QTime(14, 0)}, {1, 60, 10, QTime(16, 0)}, {1, 120, 5, QTime(15, 0)},
-        {2, 60, 9, QTime(16, 0)}, {2, 120, 5, QTime(16, 0)}, {3, 60, 9, QTime(17, 0)}, {3, 120, 5, QTime(17, 0)},
+        {2, 60, 9, QTime(16, 0)}, {2, 120, 5, QTime(16, 0)}, {3, 60, 9, QTime(17, 0)},  {3, 120, 5, QTime(17, 0)},
     };
     const auto& spans = ProjectSetup::BuiltInHourSpans();
     ASSERT_EQ(spans.size(), 4u);
@@ -73,7 +74,8 @@ TEST_F(ProjectSetupTest, BuiltInSpansCutIntoWholeSteps)
         ASSERT_EQ(int(times.size()), c.count);
         EXPECT_EQ(times.front(), spans[c.span].start);
         EXPECT_EQ(times.back(), c.last);
-        for (size_t i = 1; i < times.size(); ++i) EXPECT_EQ(ProjectSetup::MinutesBetween(times[i - 1], times[i]), c.step);
+        for (size_t i = 1; i < times.size(); ++i)
+            EXPECT_EQ(ProjectSetup::MinutesBetween(times[i - 1], times[i]), c.step);
     }
     // Late spans stop at the end of the day instead of wrapping round to the morning.
     EXPECT_EQ(ProjectSetup::SpanTimes(QTime(22, 0), QTime(23, 59), 60), hours({{22, 0}, {23, 0}}));
@@ -81,9 +83,11 @@ TEST_F(ProjectSetupTest, BuiltInSpansCutIntoWholeSteps)
 
 TEST_F(ProjectSetupTest, PeriodsAndDaysAreWrittenInOrderFromOne)
 {
-    ProjectSetup::WriteProjectTitles(hours({{8, 0}, {10, 0}, {12, 0}, {14, 0}}),
-                                     {QStringLiteral("Monday"), QStringLiteral("Dzień 'B'"), QStringLiteral(" Friday ")});
-    EXPECT_EQ(periods(), (std::vector<Row>{{"8:00:00 AM ", 120, 1}, {"10:00:00 AM ", 120, 2}, {"12:00:00 PM ", 120, 3}}));
+    ProjectSetup::WriteProjectTitles(
+        hours({{8, 0}, {10, 0}, {12, 0}, {14, 0}}),
+        {QStringLiteral("Monday"), QStringLiteral("Dzień 'B'"), QStringLiteral(" Friday ")});
+    EXPECT_EQ(periods(),
+              (std::vector<Row>{{"8:00:00 AM ", 120, 1}, {"10:00:00 AM ", 120, 2}, {"12:00:00 PM ", 120, 3}}));
     EXPECT_EQ(days(), (std::vector<Row>{{"Monday", 1, 1}, {"Dzień 'B'", 1, 2}, {" Friday ", 1, 3}}));
     EXPECT_EQ(countRows(QStringLiteral("SELECT COUNT(*) AS n FROM ProjectTimeTitle WHERE Width=1600 AND Height=600 "
                                        "AND SpecialID=1")),
@@ -95,10 +99,9 @@ TEST_F(ProjectSetupTest, UnevenAndOddBoundariesAreKeptAsGiven)
 {
     // A half-hour lunch line and a pair given backwards: nothing is sorted.
     ProjectSetup::WriteProjectTitles(hours({{11, 0}, {12, 0}, {12, 30}, {13, 30}, {13, 0}}), {});
-    EXPECT_EQ(periods(), (std::vector<Row>{{"11:00:00 AM ", 60, 1},
-                                           {"12:00:00 PM ", 30, 2},
-                                           {"12:30:00 PM ", 60, 3},
-                                           {"1:30:00 PM ", -30, 4}}));
+    EXPECT_EQ(periods(),
+              (std::vector<Row>{
+                  {"11:00:00 AM ", 60, 1}, {"12:00:00 PM ", 30, 2}, {"12:30:00 PM ", 60, 3}, {"1:30:00 PM ", -30, 4}}));
     EXPECT_TRUE(days().empty());
 }
 
@@ -126,8 +129,8 @@ TEST_F(ProjectSetupTest, SavedTemplatesAreListedLastAndReadBack)
     const int32_t hourId = ProjectSetup::SaveHourTemplate(QStringLiteral("Short"), times);
     ASSERT_EQ(ProjectSetup::HourTemplates().size(), 1u);
     EXPECT_EQ(ProjectSetup::HourTemplateTimes(hourId), times);
-    auto rs = SQLite().Execute(QStringLiteral("SELECT name, Pos FROM HourTemplateItem WHERE HourTemplateID=? ORDER BY Pos"),
-                               {hourId});
+    auto rs = SQLite().Execute(
+        QStringLiteral("SELECT name, Pos FROM HourTemplateItem WHERE HourTemplateID=? ORDER BY Pos"), {hourId});
     EXPECT_EQ(rs.Text(QStringLiteral("name")), TimeText::Format(QTime(8, 0)));
     EXPECT_EQ(rs.Long(QStringLiteral("Pos")), 0);
 }

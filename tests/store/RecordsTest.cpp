@@ -1,5 +1,5 @@
-#include "StoreTest.h"
 #include "store/Records.h"
+#include "StoreTest.h"
 
 using namespace ModMain;
 
@@ -14,8 +14,8 @@ TEST_F(Records, EntitiesKeepNamesWithQuotes)
     EXPECT_GT(subject, 1);
     EXPECT_GT(room, 1);
 
-    auto rs =
-        SQLite().Execute(QStringLiteral("SELECT name, DisplayName, image, notes FROM Tutor WHERE id = ?"), {tutor});
+    auto rs = SQLite().Execute(QStringLiteral("SELECT name, DisplayName, image, notes FROM Tutor WHERE id = ?"),
+                               {tutor});
     EXPECT_EQ(rs.Text(QStringLiteral("name")), QStringLiteral("Pat O'Neil"));
     EXPECT_EQ(rs.Text(QStringLiteral("DisplayName")), QStringLiteral("O'N"));
     EXPECT_EQ(rs.Field(QStringLiteral("image")), QVariant(QString()));
@@ -35,7 +35,7 @@ TEST_F(Records, SlotRowHoldsItsCopiesAndIsNeverMerged)
                                                     "DayTitleID, TimeTitleID FROM Slot WHERE ID = ?"),
                                      {first});
     const std::pair<const char*, const char*> expected[] = {
-        {"TimetableID", "7"}, {"StartTime", "1:30:00 PM"}, {"Duration", "45"}, {"DOW", "Tuesday"},
+        {"TimetableID", "7"}, {"StartTime", "1:30:00 PM"}, {"Duration", "45"},   {"DOW", "Tuesday"},
         {"SpecialID", "1"},   {"DayTitleID", "11"},        {"TimeTitleID", "12"}};
     for (const auto& [column, value] : expected)
         EXPECT_EQ(rs.Text(QLatin1String(column)), QLatin1String(value)) << column;

@@ -1,6 +1,6 @@
+#include "store/Slots.h"
 #include "StoreTest.h"
 #include "platform/core/AppError.h"
-#include "store/Slots.h"
 
 #include <functional>
 

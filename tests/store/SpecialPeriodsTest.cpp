@@ -1,5 +1,5 @@
-#include "StoreTest.h"
 #include "store/SpecialPeriods.h"
+#include "StoreTest.h"
 
 using namespace ModMain;
 

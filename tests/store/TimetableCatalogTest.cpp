@@ -1,5 +1,5 @@
-#include "StoreTest.h"
 #include "store/TimetableCatalog.h"
+#include "StoreTest.h"
 #include "store/TimetableFormat.h"
 
 using namespace ModMain;

@@ -24,8 +24,8 @@ protected:
     {
         int32_t n = 0;
         for (const char* table : {"DayTitle", "TimeTitle", "Slot"})
-            n += countRows(QStringLiteral("SELECT COUNT(*) AS n FROM %1 WHERE TimetableID = ?").arg(QLatin1String(table)),
-                           {id});
+            n += countRows(
+                QStringLiteral("SELECT COUNT(*) AS n FROM %1 WHERE TimetableID = ?").arg(QLatin1String(table)), {id});
         return n + countRows(QStringLiteral("SELECT COUNT(*) AS n FROM Timetable WHERE ID = ?"), {id});
     }
 
@@ -143,8 +143,7 @@ TEST_F(Layout, SizesGoToTheAxisTheOrientationGivesAndNeverToAnotherTimetable)
         const int32_t dayTitle = school.DayTitleID(tt, 1), periodTitle = school.TimeTitleID(tt, 2);
         const std::vector<LineSize> columns{{timeOnTop ? periodTitle : dayTitle, 901},
                                             {school.TimeTitleID(other, 1), 902}};
-        const std::vector<LineSize> rows{{timeOnTop ? dayTitle : periodTitle, 903},
-                                         {school.DayTitleID(other, 1), 904}};
+        const std::vector<LineSize> rows{{timeOnTop ? dayTitle : periodTitle, 903}, {school.DayTitleID(other, 1), 904}};
         SaveLineSizes(tt, timeOnTop, columns, rows);
 
         const auto size = [&](const char* sql, int32_t id) {

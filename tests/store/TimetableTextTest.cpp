@@ -1,11 +1,11 @@
-#include "StoreTest.h"
 #include "store/TimetableText.h"
+#include "StoreTest.h"
 
 using namespace ModMain;
 
 namespace {
 const QString CRLF = QStringLiteral("\r\n");
-}
+} // namespace
 
 TEST(TimetableText, PeriodTitlesIn12And24HourForm)
 {
@@ -17,14 +17,10 @@ TEST(TimetableText, PeriodTitlesIn12And24HourForm)
         const char* title;
     };
     const Case cases[] = {
-        {QTime(0, 30), 30, true, "12:30", "12:30 - 1:00"},
-        {QTime(12, 30), 30, true, "12:30", "12:30 - 1:00"},
-        {QTime(11, 30), 60, true, "11:30", "11:30 - 12:30"},
-        {QTime(13, 5), 45, true, "1:05", "1:05 - 1:50"},
-        {QTime(8, 0), 60, true, "8:00", "8:00 - 9:00"},
-        {QTime(8, 0), 60, false, "8:00", "8:00 - 9:00"},
-        {QTime(0, 5), 10, false, "0:05", "0:05 - 0:15"},
-        {QTime(13, 5), 45, false, "13:05", "13:05 - 13:50"},
+        {QTime(0, 30), 30, true, "12:30", "12:30 - 1:00"},   {QTime(12, 30), 30, true, "12:30", "12:30 - 1:00"},
+        {QTime(11, 30), 60, true, "11:30", "11:30 - 12:30"}, {QTime(13, 5), 45, true, "1:05", "1:05 - 1:50"},
+        {QTime(8, 0), 60, true, "8:00", "8:00 - 9:00"},      {QTime(8, 0), 60, false, "8:00", "8:00 - 9:00"},
+        {QTime(0, 5), 10, false, "0:05", "0:05 - 0:15"},     {QTime(13, 5), 45, false, "13:05", "13:05 - 13:50"},
         {QTime(23, 30), 60, false, "23:30", "23:30 - 0:30"},
     };
     for (const Case& c : cases) {

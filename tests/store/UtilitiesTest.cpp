@@ -118,10 +118,13 @@ TEST(SharedState, StartsEmptyAndWizardListsReset)
 
 TEST(SettingsTest, RoundTripsUnderAppSectionAndKey)
 {
-    EXPECT_EQ(Settings::GetSetting(Settings::AppKey, QStringLiteral("Config"), QStringLiteral("LastDB"), QStringLiteral("d")),
-              QStringLiteral("d"));
-    Settings::SaveSetting(Settings::AppKey, QStringLiteral("Config"), QStringLiteral("LastDB"), QStringLiteral("/x/y.prdx"));
+    EXPECT_EQ(
+        Settings::GetSetting(Settings::AppKey, QStringLiteral("Config"), QStringLiteral("LastDB"), QStringLiteral("d")),
+        QStringLiteral("d"));
+    Settings::SaveSetting(Settings::AppKey, QStringLiteral("Config"), QStringLiteral("LastDB"),
+                          QStringLiteral("/x/y.prdx"));
     EXPECT_EQ(Settings::GetSetting(Settings::AppKey, QStringLiteral("Config"), QStringLiteral("LastDB")),
               QStringLiteral("/x/y.prdx"));
-    EXPECT_EQ(Settings::GetSetting(QStringLiteral("other"), QStringLiteral("Config"), QStringLiteral("LastDB")), QString());
+    EXPECT_EQ(Settings::GetSetting(QStringLiteral("other"), QStringLiteral("Config"), QStringLiteral("LastDB")),
+              QString());
 }

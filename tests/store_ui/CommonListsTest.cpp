@@ -1,5 +1,5 @@
-#include "platform/FlexGrid.h"
 #include "store/ui/CommonLists.h"
+#include "platform/FlexGrid.h"
 
 #include <QSignalSpy>
 

@@ -1,9 +1,9 @@
+#include "store/ui/CurrentSlot.h"
 #include "fixture/School.h"
 #include "fixture/TestProject.h"
 #include "platform/FlexGrid.h"
 #include "platform/core/AppError.h"
 #include "store/ModMain.h"
-#include "store/ui/CurrentSlot.h"
 
 #include <gtest/gtest.h>
 

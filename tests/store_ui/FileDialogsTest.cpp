@@ -41,9 +41,8 @@ struct OpenCall {
 
     bool Run()
     {
-        return DlgGetOpenFileName(fileName, fileTitle, true, false, readOnly, true, filter, filterIndex,
-                                  QString(), QStringLiteral("Open Periodix Project"), QStringLiteral("PRDX"),
-                                  nullptr, flags);
+        return DlgGetOpenFileName(fileName, fileTitle, true, false, readOnly, true, filter, filterIndex, QString(),
+                                  QStringLiteral("Open Periodix Project"), QStringLiteral("PRDX"), nullptr, flags);
     }
 };
 
@@ -53,7 +52,11 @@ struct SaveCall {
     QString filter = QStringLiteral("Periodix Project (*.PRDX)|*.PRDX");
     int32_t filterIndex = 1, flags = 0;
 
-    bool Run() { return DlgGetSaveFileName(fileName, fileTitle, true, filter, filterIndex, QString(), Title(), Ext(), nullptr, flags); }
+    bool Run()
+    {
+        return DlgGetSaveFileName(fileName, fileTitle, true, filter, filterIndex, QString(), Title(), Ext(), nullptr,
+                                  flags);
+    }
     bool Run(int32_t pos)
     {
         return DlgGetSaveFileName(fileName, fileTitle, true, filter, filterIndex, QString(), Title(), Ext(), nullptr,
@@ -152,8 +155,8 @@ TEST(FileDialogs, NewProjectSaveIsCentredAtTheTopWithItsFlags)
 
 TEST(FileDialogs, SavePositionCodesOutsideTheGridMeanTopLeft)
 {
-    const std::vector<std::pair<int32_t, int>> cases = {{1, 1}, {2, 2}, {5, 5}, {9, 9},   {0, 1},
-                                                        {10, 1}, {-3, 1}, {65538, 1}};
+    const std::vector<std::pair<int32_t, int>> cases = {{1, 1}, {2, 2},  {5, 5},  {9, 9},
+                                                        {0, 1}, {10, 1}, {-3, 1}, {65538, 1}};
     for (const auto& [code, placed] : cases) {
         TestDialogs::ScriptedFiles files({QString()});
         SaveCall call;
@@ -180,8 +183,8 @@ TEST(FileDialogs, OpenFlagsFollowTheArgumentsAndDropHookAndTemplate)
     QString name, title, filter = kProjectFilter;
     bool readOnly = true;
     int32_t index = 1, flags = OFN_ENABLEHOOK | OFN_ENABLETEMPLATE | 8;
-    ASSERT_TRUE(DlgGetOpenFileName(name, title, false, true, readOnly, false, filter, index, QString(),
-                                   QString(), QString(), nullptr, flags));
+    ASSERT_TRUE(DlgGetOpenFileName(name, title, false, true, readOnly, false, filter, index, QString(), QString(),
+                                   QString(), nullptr, flags));
     EXPECT_FALSE(files.requests.at(0).fileMustExist);
     EXPECT_EQ(flags, 8 | OFN_ALLOWMULTISELECT | OFN_READONLY);
     EXPECT_TRUE(readOnly);

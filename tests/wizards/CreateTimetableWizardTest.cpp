@@ -41,8 +41,7 @@ protected:
     void TearDown() override { ModMain::ResetGlobals(); }
 
     // Runs the wizard as File, New Timetable does, through the scripted steps.
-    QStringList Run(std::vector<StepAction> actions, const QString& type = QStringLiteral("Class"),
-                    int32_t who = -1)
+    QStringList Run(std::vector<StepAction> actions, const QString& type = QStringLiteral("Class"), int32_t who = -1)
     {
         ModMain::WizardType = type;
         ModMain::WizardWhoID = who;
@@ -76,8 +75,10 @@ TEST_F(CreateTimetableWizardTest, StepOrderWithBackCancelAndCloseBox)
          {Next(), Back(), Next(), Next(), Back(), Next(), Next(), Back(), Next(), Next()},
          {kWelcome, kType, kWelcome, kType, kWho, kType, kWho, kComplete, kWho, kComplete},
          true},
-        {"close box shows the step again", {Next(), closeBox, Next(), Next(), Next()},
-         {kWelcome, kType, kType, kWho, kComplete}, true},
+        {"close box shows the step again",
+         {Next(), closeBox, Next(), Next(), Next()},
+         {kWelcome, kType, kType, kWho, kComplete},
+         true},
         {"cancel on welcome", {Cancel()}, {kWelcome}, false},
         {"cancel on type", {Next(), Cancel()}, {kWelcome, kType}, false},
         {"cancel on owner", {Next(), Next(), Cancel()}, {kWelcome, kType, kWho}, false},
@@ -123,7 +124,8 @@ TEST_F(CreateTimetableWizardTest, AutoFillIsOfferedOnlyWhenTheProjectHasSubjects
         bool subjects;
         std::deque<int> answers;
         int autoFills;
-    } cases[] = {{"no subjects", false, {}, 0}, {"declined", true, {MsgBox::vbNo}, 0}, {"accepted", true, {MsgBox::vbYes}, 1}};
+    } cases[] = {
+        {"no subjects", false, {}, 0}, {"declined", true, {MsgBox::vbNo}, 0}, {"accepted", true, {MsgBox::vbYes}, 1}};
     int32_t cls = c7A;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -161,8 +163,7 @@ TEST_F(CreateTimetableWizardTest, TypeStepRefusesNextWithoutAType)
         EXPECT_EQ(Common::ItemData(*s.cboWho, s.cboWho->currentIndex()), c7A);
         s.cmdNext->click();
     });
-    const QStringList shown =
-        Run({Next(), refusedThenClass, firstClassChosen, Next()}, QStringLiteral("Tutor"), c8B);
+    const QStringList shown = Run({Next(), refusedThenClass, firstClassChosen, Next()}, QStringLiteral("Tutor"), c8B);
     EXPECT_EQ(shown, (QStringList{kWelcome, kType, kWho, kComplete}));
     EXPECT_EQ(ModMain::WizardType, "Class");
     EXPECT_NE(ModMain::FindTimetableOf(QStringLiteral("Class"), c7A), 0);
@@ -213,10 +214,10 @@ TEST_F(OwnerStep, NextWithEachKindOfChoice)
         {"", 0, Existing7A, {}},
         {"", 1, Existing8B, exists},
         {"", 2, Nobody, noName},
-        {"Smith's", 0, Existing7A, {}},          // a picked class ignores the text
-        {"7A", -1, Existing7A, {}},               // exact text of an entry reuses it
+        {"Smith's", 0, Existing7A, {}}, // a picked class ignores the text
+        {"7A", -1, Existing7A, {}}, // exact text of an entry reuses it
         {"8B - Already created", -1, Existing8B, exists},
-        {"8B", -1, NewClass, {}},                 // the bare name of a marked entry is new
+        {"8B", -1, NewClass, {}}, // the bare name of a marked entry is new
         {"7a", -1, NewClass, {}},
         {" 7A", -1, NewClass, {}},
         {"O'Neil's", -1, NewClass, {}},
@@ -246,8 +247,9 @@ TEST_F(OwnerStep, NextWithEachKindOfChoice)
             EXPECT_EQ(step.focusWidget(), step.txtWho);
             break;
         case NewClass:
-            EXPECT_EQ(ModMain::SQLite().Execute(QStringLiteral("SELECT name FROM Class WHERE id = ?"),
-                                                {ModMain::WizardWhoID}).Text(QStringLiteral("name")),
+            EXPECT_EQ(ModMain::SQLite()
+                          .Execute(QStringLiteral("SELECT name FROM Class WHERE id = ?"), {ModMain::WizardWhoID})
+                          .Text(QStringLiteral("name")),
                       QLatin1String(c.typed));
             break;
         }

@@ -58,8 +58,12 @@ TEST_F(CustomTemplateTest, TypedHoursAreAllCheckedBeforeAnythingIsWritten)
     };
     const std::vector<HoursCase> cases = {
         {"NoTitle", "", {"8:00:00 AM", "9:00:00 AM"}, kNoTitle, "txtTitle", -1},
-        {"OneTime", "T", {"8:00:00 AM"}, "No hours have been entered. Please enter at least two times and try again.",
-         "cboHour", -1},
+        {"OneTime",
+         "T",
+         {"8:00:00 AM"},
+         "No hours have been entered. Please enter at least two times and try again.",
+         "cboHour",
+         -1},
         {"HourOutOfRange", "T", {"8:00 AM", "25:00", "noon"}, notATime("25:00"), "lstHour", 1},
         {"Words", "T", {"8:00 AM", "9:00 AM", "noon"}, notATime("noon"), "lstHour", 2},
         {"Empty", "T", {"", "9:00 AM"}, notATime(""), "lstHour", 0},
@@ -112,11 +116,11 @@ TEST_F(CustomTemplateTest, DayChecks)
     frmScr_Project_CustomDOW sub;
     sub.show();
     TestDialogs::ScriptedBoxes boxes({MsgBox::vbOK, MsgBox::vbOK, MsgBox::vbOK, MsgBox::vbOK});
-    sub.cmdAdd->click();                 // nothing typed
-    sub.cmdRemove->click();              // nothing selected
-    sub.cmdNext->click();                // no title
+    sub.cmdAdd->click(); // nothing typed
+    sub.cmdRemove->click(); // nothing selected
+    sub.cmdNext->click(); // no title
     sub.txtTitle->setText("Week");
-    sub.cmdNext->click();                // no days
+    sub.cmdNext->click(); // no days
     EXPECT_EQ(boxes.prompts,
               (QStringList{"No day has been entered. Please enter a day name and then try again.",
                            "No day has been selected to remove. Please select a day to remove and then try again.",

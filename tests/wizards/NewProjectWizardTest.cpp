@@ -1,6 +1,7 @@
 // The New Project driver: its steps in order with Back, Cancel and the close
 // box, the file it makes, the rows it writes and what it asks of the main
 // window. The main window here only records the calls.
+#include "wizards/NewProjectWizard.h"
 #include "LoggingMain.h"
 #include "WizardScript.h"
 #include "fixture/School.h"
@@ -8,7 +9,6 @@
 #include "store/ProjectSetup.h"
 #include "store/TimeText.h"
 #include "support/Dialogs.h"
-#include "wizards/NewProjectWizard.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -116,16 +116,30 @@ TEST_F(NewProjectWizardTest, StepOrderWithBackCancelAndTheCloseBox)
     const std::vector<OrderCase> cases = {
         {"CancelOnWelcome", {{kWelcome, Cancel()}}, 0, false},
         {"CloseBoxShowsTheStepAgain",
-         {{kWelcome, Close()}, {kWelcome, Next()}, {kDays, Close()}, {kDays, Next()}, {kHours, Close()},
-          {kHours, Next()}, {kComplete, Close()}, {kComplete, Next()}},
-         1, true},
+         {{kWelcome, Close()},
+          {kWelcome, Next()},
+          {kDays, Close()},
+          {kDays, Next()},
+          {kHours, Close()},
+          {kHours, Next()},
+          {kComplete, Close()},
+          {kComplete, Next()}},
+         1,
+         true},
         {"BackOnDaysAsksForTheFileAgain", {{kWelcome, Next()}, {kDays, Back()}, {kDays, Cancel()}}, 2, false},
-        {"BackOnHours", {{kWelcome, Next()}, {kDays, Next()}, {kHours, Back()}, {kDays, Next()}, {kHours, Cancel()}},
-         1, false},
+        {"BackOnHours",
+         {{kWelcome, Next()}, {kDays, Next()}, {kHours, Back()}, {kDays, Next()}, {kHours, Cancel()}},
+         1,
+         false},
         {"BackOnFinish",
-         {{kWelcome, Next()}, {kDays, Next()}, {kHours, Next()}, {kComplete, Back()}, {kHours, Next()},
+         {{kWelcome, Next()},
+          {kDays, Next()},
+          {kHours, Next()},
+          {kComplete, Back()},
+          {kHours, Next()},
           {kComplete, Cancel()}},
-         1, false},
+         1,
+         false},
         {"CancelOnFinish", {{kWelcome, Next()}, {kDays, Next()}, {kHours, Next()}, {kComplete, Cancel()}}, 1, false},
     };
     for (const OrderCase& c : cases) {
@@ -133,7 +147,8 @@ TEST_F(NewProjectWizardTest, StepOrderWithBackCancelAndTheCloseBox)
         SetUp();
         main.calls.clear();
         const QStringList files = {Path(QString(c.name) + "-1.PRDX"), Path(QString(c.name) + "-2.PRDX")};
-        RunWizard(c.script, files.mid(0, c.fileDialogs), c.finished ? std::deque<int>{MsgBox::vbNo} : std::deque<int>{});
+        RunWizard(c.script, files.mid(0, c.fileDialogs),
+                  c.finished ? std::deque<int>{MsgBox::vbNo} : std::deque<int>{});
         EXPECT_EQ(int(requests.size()), c.fileDialogs);
         EXPECT_EQ(ModMain::WizardCancel, !c.finished);
         if (c.fileDialogs == 0) {
@@ -149,7 +164,7 @@ TEST_F(NewProjectWizardTest, StepOrderWithBackCancelAndTheCloseBox)
         EXPECT_EQ(projectDays().size(), c.finished ? 5 : 0);
         if (c.fileDialogs == 2) {
             EXPECT_EQ(requests[1].fileName, files[0]); // the dialog starts from the path chosen before
-            EXPECT_TRUE(QFile::exists(files[0]));      // the earlier copy stays behind
+            EXPECT_TRUE(QFile::exists(files[0])); // the earlier copy stays behind
         }
     }
 }
@@ -180,11 +195,20 @@ struct BuiltInCase {
 TEST_F(NewProjectWizardTest, BuiltInWeeksAndSpansWriteTheirRows)
 {
     const std::vector<BuiltInCase> cases = {
-        {"MondayToFridayHourly", 0, 0, 0, {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday"},
+        {"MondayToFridayHourly",
+         0,
+         0,
+         0,
+         {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday"},
          startsOf({QTime(8, 0), QTime(9, 0), QTime(10, 0), QTime(11, 0), QTime(12, 0), QTime(13, 0), QTime(14, 0)}),
          QStringList(7, "60")},
-        {"MondayToSaturdayTwoHourly", 1, 3, 1, {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"},
-         startsOf({QTime(9, 0), QTime(11, 0), QTime(13, 0), QTime(15, 0)}), QStringList(4, "120")},
+        {"MondayToSaturdayTwoHourly",
+         1,
+         3,
+         1,
+         {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"},
+         startsOf({QTime(9, 0), QTime(11, 0), QTime(13, 0), QTime(15, 0)}),
+         QStringList(4, "120")},
     };
     for (const BuiltInCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -209,19 +233,28 @@ TEST_F(NewProjectWizardTest, CustomDaysAndHoursWithALunchLine)
 {
     const QStringList week = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday's"};
     // Picked from the list and typed; 12:00 to 12:30 is lunch.
-    const QStringList hours = {"8:00:00 AM", "9:00:00 AM", "10:00:00 AM", "11:00:00 AM", "12:00:00 PM",
-                               "12:30pm",    "13:30",      "2:30 PM"};
+    const QStringList hours = {"8:00:00 AM",  "9:00:00 AM", "10:00:00 AM", "11:00:00 AM",
+                               "12:00:00 PM", "12:30pm",    "13:30",       "2:30 PM"};
     RunWizard({{kWelcome, Next()},
                {kDays, Click("cmdCustom")},
-               {kCustomDays, [&](QWidget* w) { FillTemplate(w, "Our 'week'", week); Next()(w); }},
+               {kCustomDays,
+                [&](QWidget* w) {
+                    FillTemplate(w, "Our 'week'", week);
+                    Next()(w);
+                }},
                {kHours, Click("cmdCustom")},
-               {kCustomHours, [&](QWidget* w) { FillTemplate(w, "With lunch", hours); Next()(w); }},
+               {kCustomHours,
+                [&](QWidget* w) {
+                    FillTemplate(w, "With lunch", hours);
+                    Next()(w);
+                }},
                {kComplete, Next()}},
               {Path("Custom.PRDX")}, {MsgBox::vbNo});
 
     EXPECT_EQ(projectDays(), week);
-    EXPECT_EQ(periodStarts(), startsOf({QTime(8, 0), QTime(9, 0), QTime(10, 0), QTime(11, 0), QTime(12, 0),
-                                        QTime(12, 30), QTime(13, 30)}));
+    EXPECT_EQ(
+        periodStarts(),
+        startsOf({QTime(8, 0), QTime(9, 0), QTime(10, 0), QTime(11, 0), QTime(12, 0), QTime(12, 30), QTime(13, 30)}));
     EXPECT_EQ(periodMinutes(), (QStringList{"60", "60", "60", "60", "30", "60", "60"}));
     // Both are kept as templates of the project, the times in the stored form.
     const auto dayTemplates = ProjectSetup::DayTemplates();
@@ -238,10 +271,18 @@ TEST_F(NewProjectWizardTest, SubScreenBackOrCancelDiscardsItsEntries)
         SetUp();
         RunWizard({{kWelcome, Next()},
                    {kDays, Click("cmdCustom")},
-                   {kCustomDays, [&](QWidget* w) { FillTemplate(w, "Never", {"Someday"}); Click(leave)(w); }},
+                   {kCustomDays,
+                    [&](QWidget* w) {
+                        FillTemplate(w, "Never", {"Someday"});
+                        Click(leave)(w);
+                    }},
                    {kDays, Next()},
                    {kHours, Click("cmdCustom")},
-                   {kCustomHours, [&](QWidget* w) { FillTemplate(w, "Never", {"8:00 AM", "9:00 AM"}); Click(leave)(w); }},
+                   {kCustomHours,
+                    [&](QWidget* w) {
+                        FillTemplate(w, "Never", {"8:00 AM", "9:00 AM"});
+                        Click(leave)(w);
+                    }},
                    {kHours, Next()},
                    {kComplete, Next()}},
                   {Path("Discard.PRDX")}, {MsgBox::vbNo});
@@ -260,7 +301,11 @@ TEST_F(NewProjectWizardTest, BackAfterACustomTemplateShowsItLastAndTheRemembered
                {kDays, SelectThenNext("lstDOW", 1)},
                {kHours, Back()},
                {kDays, Click("cmdCustom")},
-               {kCustomDays, [](QWidget* w) { FillTemplate(w, "Short week", {"Mon", "Tue"}); Next()(w); }},
+               {kCustomDays,
+                [](QWidget* w) {
+                    FillTemplate(w, "Short week", {"Mon", "Tue"});
+                    Next()(w);
+                }},
                {kHours, Back()},
                {kDays,
                 [&](QWidget* w) {
@@ -285,7 +330,10 @@ TEST_F(NewProjectWizardTest, SavedHourTemplateAfterASpanGivesExactlyItsTimes)
                {kComplete, Back()},
                {kHours, Click("cmdCustom")},
                {kCustomHours,
-                [](QWidget* w) { FillTemplate(w, "Three", {"9:00 AM", "9:50 AM", "10:40 AM"}); Next()(w); }},
+                [](QWidget* w) {
+                    FillTemplate(w, "Three", {"9:00 AM", "9:50 AM", "10:40 AM"});
+                    Next()(w);
+                }},
                {kComplete, Back()},
                {kHours, SelectThenNext("lstHours", 4)},
                {kComplete, Next()}},

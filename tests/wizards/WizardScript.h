@@ -5,10 +5,10 @@
 #include "wizards/WizardStep.h"
 
 #include <QApplication>
-#include <QObject>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QObject>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>

@@ -1,8 +1,8 @@
 // The protocol every wizard step follows: what each way of leaving a step
 // does to the step number and the cancel flag, the welcome and finish
 // variants, sub-screens and the driver loop.
-#include "support/Dialogs.h"
 #include "wizards/WizardStep.h"
+#include "support/Dialogs.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -101,8 +101,18 @@ struct LeaveCase {
 TEST_F(WizardStepTest, EachWayOfLeavingAStep)
 {
     const std::vector<LeaveCase> cases = {
-        {"Next", [](CheckedStep& s) { s.txt->setText("x"); s.cmdNext->click(); }, 4, false, true},
-        {"Enter", [](CheckedStep& s) { s.txt->setText("x"); QTest::keyClick(s.txt, Qt::Key_Return); }, 4, false, true},
+        {"Next",
+         [](CheckedStep& s) {
+             s.txt->setText("x");
+             s.cmdNext->click();
+         },
+         4, false, true},
+        {"Enter",
+         [](CheckedStep& s) {
+             s.txt->setText("x");
+             QTest::keyClick(s.txt, Qt::Key_Return);
+         },
+         4, false, true},
         {"Back", [](CheckedStep& s) { s.cmdBack->click(); }, 2, false, true},
         {"Cancel", [](CheckedStep& s) { s.cmdCancel->click(); }, 3, true, true},
         {"close box", [](CheckedStep& s) { s.close(); }, 3, false, true},
@@ -208,8 +218,10 @@ TEST_F(WizardStepTest, DriverLoopShowsStepsUntilTheEndOrCancel)
     shown.clear();
     RunWizard(screen, cancelled, 4, [&](int32_t step) {
         shown.push_back(step);
-        if (step == 2) cancelled = true;
-        else ++screen;
+        if (step == 2)
+            cancelled = true;
+        else
+            ++screen;
     });
     EXPECT_EQ(shown, (std::vector<int32_t>{1, 2}));
 }
