@@ -4,11 +4,11 @@
 #include "editor/frmTableOpen.h"
 #include "fixture/BigSchool.h"
 #include "fixture/TestProject.h"
-#include "host/MainWindow.h"
 #include "platform/FlexGrid.h"
 #include "platform/core/Settings.h"
 #include "store/CreateTimetable.h"
 #include "store/ModMain.h"
+#include "support/StubMainWindow.h"
 
 #include <QTemporaryDir>
 #include <QWidget>
@@ -35,29 +35,11 @@ BigProject& Big()
     return *big;
 }
 
-// The dialog needs only a window to sit on.
-class BareMain : public MainWindow {
-public:
-    void YesProject() override {}
-    void NoProject() override {}
-    void NoTimetable() override {}
-    void LoadTimetable(int32_t) override {}
-    void SaveTimetable() override {}
-    void RefreshToolbarTimetables() override {}
-    void SetProjectPath(const QString&) override {}
-    void RefreshResources() override {}
-    void DoNewTimeTableWizard() override {}
-    void mnuToolsAutoFill_Click() override {}
-    QWidget* Window() override { return &window; }
-
-    QWidget window;
-};
-
 // Listed before any timetable is added below: the school's own 100.
 void Open_TimetableList(benchmark::State& state)
 {
     Big();
-    BareMain main;
+    StubMainWindow main;
     for (auto _ : state) {
         frmTableOpen dialog(main);
         benchmark::DoNotOptimize(dialog.g->Rows());

@@ -49,7 +49,7 @@ protected:
         });
     }
 
-    RecordingMain main;
+    StubMainWindow main;
 };
 
 // Cancel on any step ends the wizard there: no later step, no fill.
@@ -137,7 +137,7 @@ TEST_F(AutoFillWizardTest, WithoutAClassTimetableOffersToCreateOne)
     const QString question = QStringLiteral("You must create a class timetable before you can Auto Fill it. "
                                             "Would you like to create a class timetable now?");
     for (const int answer : {MsgBox::vbNo, MsgBox::vbYes}) {
-        RecordingMain fresh;
+        StubMainWindow fresh;
         ModMain::WizardType.clear();
         ModMain::WizardWhoID = 0;
         ScriptedBoxes boxes({answer});
@@ -146,10 +146,9 @@ TEST_F(AutoFillWizardTest, WithoutAClassTimetableOffersToCreateOne)
         AutoFillWizard::AutoFill(fresh);
         EXPECT_EQ(boxes.prompts, QStringList{question});
         EXPECT_EQ(boxes.codes, std::vector<int>{MsgBox::vbYesNo + MsgBox::vbQuestion});
-        EXPECT_EQ(fresh.createWizardRuns, answer == MsgBox::vbYes ? 1 : 0);
+        EXPECT_EQ(fresh.Count(QStringLiteral("DoNewTimeTableWizard")), answer == MsgBox::vbYes ? 1 : 0);
         if (answer == MsgBox::vbYes) {
-            EXPECT_EQ(fresh.wizardTypeSeen, QStringLiteral("Class"));
-            EXPECT_EQ(fresh.wizardWhoSeen, -1);
+            EXPECT_TRUE(fresh.calls.contains(QStringLiteral("DoNewTimeTableWizard Class -1")));
         }
     }
 }
@@ -165,7 +164,7 @@ TEST_F(AutoFillWizardTest, WithoutSubjectsSaysSoAndStops)
               QStringList{QStringLiteral(
                   "No subjects exist to fill the timetable with. Please create some subjects to continue.")});
     EXPECT_EQ(boxes.codes, std::vector<int>{MsgBox::vbCritical});
-    EXPECT_EQ(main.createWizardRuns, 0);
+    EXPECT_EQ(main.Count(QStringLiteral("DoNewTimeTableWizard")), 0);
 }
 
 // The timetable step shows the earlier choice, else the shown class

@@ -1,8 +1,9 @@
 #include "AutoFillTest.h"
 #include "autofill/FillAnimation.h"
 #include "autofill/frmAutoFill_Progress.h"
-#include "host/MainWindow.h"
 #include "platform/Shell.h"
+#include "store/FillMethods.h"
+#include "support/StubMainWindow.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -14,25 +15,6 @@
 #include <functional>
 
 namespace {
-
-// Records what the progress window asks of the main window.
-class RecordingMain : public MainWindow {
-public:
-    void YesProject() override {}
-    void NoProject() override {}
-    void NoTimetable() override {}
-    void LoadTimetable(int32_t TTID) override { loaded.push_back(TTID); }
-    void SaveTimetable() override {}
-    void RefreshToolbarTimetables() override {}
-    void SetProjectPath(const QString&) override {}
-    void RefreshResources() override {}
-    void DoNewTimeTableWizard() override {}
-    void mnuToolsAutoFill_Click() override {}
-    QWidget* Window() override { return &window; }
-
-    QWidget window;
-    std::vector<int32_t> loaded;
-};
 
 // Runs `act` once `ready` holds, checking from the event loop every few ms.
 void When(std::function<bool()> ready, std::function<void()> act, int triesLeft = 2000)
@@ -69,7 +51,7 @@ protected:
 
     static bool Finished(const frmAutoFill_Progress& w) { return w.Label2->text() == QStringLiteral("Finished."); }
 
-    RecordingMain main;
+    StubMainWindow main;
     int32_t timetable = 0;
 };
 

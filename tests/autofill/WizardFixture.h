@@ -1,14 +1,13 @@
 #pragma once
-// A small school for the Auto Fill wizard's tests, a main window that only
-// records what it is asked, and a script that drives the modal windows the
-// wizard opens one after another.
+// A small school for the Auto Fill wizard's tests and a script that drives
+// the modal windows the wizard opens one after another.
 
 #include "fixture/School.h"
 #include "fixture/TestProject.h"
-#include "host/MainWindow.h"
 #include "platform/Shell.h"
 #include "store/ModMain.h"
 #include "support/Dialogs.h"
+#include "support/StubMainWindow.h"
 #include "wizards/WizardStep.h"
 
 #include <QApplication>
@@ -21,31 +20,6 @@
 #include <deque>
 #include <functional>
 #include <vector>
-
-class RecordingMain : public MainWindow {
-public:
-    void YesProject() override {}
-    void NoProject() override {}
-    void NoTimetable() override {}
-    void LoadTimetable(int32_t TTID) override { loaded.push_back(TTID); }
-    void SaveTimetable() override {}
-    void RefreshToolbarTimetables() override {}
-    void SetProjectPath(const QString&) override {}
-    void RefreshResources() override {}
-    void DoNewTimeTableWizard() override
-    {
-        ++createWizardRuns;
-        wizardTypeSeen = ModMain::WizardType;
-        wizardWhoSeen = ModMain::WizardWhoID;
-    }
-    void mnuToolsAutoFill_Click() override {}
-    QWidget* Window() override { return nullptr; }
-
-    std::vector<int32_t> loaded;
-    int createWizardRuns = 0;
-    QString wizardTypeSeen;
-    int32_t wizardWhoSeen = 0;
-};
 
 // Acts on the modal windows in turn: each entry names the window it expects
 // and acts on it; an action that returns false is tried again later (to wait

@@ -55,7 +55,7 @@ protected:
 
     TestProject project;
     SchoolBuilder school;
-    RecordingMain main;
+    StubMainWindow main;
     int32_t c7A = 0, c8B = 0;
 };
 
@@ -87,12 +87,11 @@ TEST_F(CreateTimetableWizardTest, StepOrderWithBackCancelAndCloseBox)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ModMain::SQLite().Execute(QStringLiteral("DELETE FROM Timetable"));
-        main.loaded.clear();
-        main.toolbarRefreshes = 0;
+        main.Forget();
         EXPECT_EQ(Run(c.actions), c.shown);
         EXPECT_EQ(Timetables(), c.created ? 1 : 0);
         EXPECT_EQ(main.loaded.size(), c.created ? 1u : 0u);
-        EXPECT_EQ(main.toolbarRefreshes, c.created ? 1 : 0);
+        EXPECT_EQ(main.Count(QStringLiteral("RefreshToolbarTimetables")), c.created ? 1 : 0);
     }
 }
 
@@ -130,7 +129,7 @@ TEST_F(CreateTimetableWizardTest, AutoFillIsOfferedOnlyWhenTheProjectHasSubjects
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.subjects && !ModMain::ProjectHasSubjects()) school.AddSubject(QStringLiteral("Maths"));
-        main.autoFills = 0;
+        main.Forget();
         TestDialogs::ScriptedBoxes boxes(c.answers);
         Run({Next(), Next(), Next(), Next()}, QStringLiteral("Class"), cls);
         EXPECT_NE(ModMain::FindTimetableOf(QStringLiteral("Class"), cls), 0);
@@ -139,7 +138,7 @@ TEST_F(CreateTimetableWizardTest, AutoFillIsOfferedOnlyWhenTheProjectHasSubjects
             EXPECT_EQ(boxes.prompts[0], "Would you like to run the Auto Fill Wizard to fill your timetable?");
             EXPECT_EQ(boxes.codes[0], MsgBox::vbQuestion | MsgBox::vbYesNo);
         }
-        EXPECT_EQ(main.autoFills, c.autoFills);
+        EXPECT_EQ(main.Count(QStringLiteral("mnuToolsAutoFill_Click")), c.autoFills);
         cls = school.AddClass(QStringLiteral("next"));
     }
 }

@@ -2,13 +2,13 @@
 // box, the file it makes, the rows it writes and what it asks of the main
 // window. The main window here only records the calls.
 #include "wizards/NewProjectWizard.h"
-#include "LoggingMain.h"
 #include "WizardScript.h"
 #include "fixture/School.h"
 #include "store/ModMain.h"
 #include "store/ProjectSetup.h"
 #include "store/TimeText.h"
 #include "support/Dialogs.h"
+#include "support/StubMainWindow.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -99,7 +99,7 @@ protected:
     }
 
     QTemporaryDir dir;
-    LoggingMain main;
+    StubMainWindow main;
     std::vector<FileDialogSeam::Request> requests;
     QStringList prompts;
 };

@@ -2,7 +2,7 @@
 // Drives a wizard's modal steps from a script: each step window that
 // appears is recorded by name and handed the next action.
 
-#include "host/MainWindow.h"
+#include "support/StubMainWindow.h"
 #include "wizards/WizardStep.h"
 
 #include <QApplication>
@@ -76,25 +76,4 @@ private:
     std::deque<StepAction> actions_;
     QTimer timer_;
     QPointer<WizardStep> last_;
-};
-
-// A main window that records what the wizard asks of it.
-class RecordingMain : public MainWindow {
-public:
-    void YesProject() override {}
-    void NoProject() override {}
-    void NoTimetable() override {}
-    void LoadTimetable(int32_t TTID) override { loaded.push_back(TTID); }
-    void SaveTimetable() override {}
-    void RefreshToolbarTimetables() override { ++toolbarRefreshes; }
-    void SetProjectPath(const QString&) override {}
-    void RefreshResources() override {}
-    void DoNewTimeTableWizard() override {}
-    void mnuToolsAutoFill_Click() override { ++autoFills; }
-    QWidget* Window() override { return &window; }
-
-    std::vector<int32_t> loaded;
-    int toolbarRefreshes = 0;
-    int autoFills = 0;
-    QWidget window;
 };
