@@ -59,14 +59,6 @@ void markAndRedraw(FlexGrid& g, std::vector<GridCell>& cells, int32_t SpecialID)
     }
 }
 
-class HourglassWhile {
-public:
-    HourglassWhile() { Shell::Hourglass(true); }
-    ~HourglassWhile() { Shell::Hourglass(false); }
-    HourglassWhile(const HourglassWhile&) = delete;
-    HourglassWhile& operator=(const HourglassWhile&) = delete;
-};
-
 } // namespace
 
 SpecialPeriods::SpecialPeriods(FlexGrid& g, std::function<void()> refreshLists,
@@ -95,7 +87,7 @@ void SpecialPeriods::PeriodCommand(int32_t SpecialID)
 void SpecialPeriods::SetSpecialCells(int32_t SpecialSlotID)
 {
     if (g_.Row() < 0 || g_.Col() < 0) return; // nothing selected
-    const HourglassWhile hourglass;
+    const Shell::HourglassGuard hourglass;
     const Block block = selectedBlock(g_);
     std::vector<GridCell> cells = cellsOf(g_, block);
     markAndRedraw(g_, cells, SpecialSlotID);

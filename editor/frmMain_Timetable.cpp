@@ -13,22 +13,9 @@
 #include <QMenu>
 #include <QToolBar>
 
-namespace {
-
-// The busy pointer for one command, off again however the command ends.
-class Hourglass {
-public:
-    Hourglass() { Shell::Hourglass(true); }
-    ~Hourglass() { Shell::Hourglass(false); }
-    Hourglass(const Hourglass&) = delete;
-    Hourglass& operator=(const Hourglass&) = delete;
-};
-
-} // namespace
-
 void frmMain::LoadTimetable(int32_t TTID)
 {
-    const Hourglass busy;
+    const Shell::HourglassGuard busy;
     const int oldRow = g->Row(), oldCol = g->Col();
     const auto header = TimetableLayout::ReadHeader(TTID);
     // No such timetable: the window keeps what it shows, so TimetableID never names nothing.
@@ -66,7 +53,7 @@ void frmMain::mnuFileDelete_Click()
     if (MsgBox::Show(QStringLiteral("Delete current timetable?"), MsgBox::vbQuestion | MsgBox::vbYesNo)
         != MsgBox::vbYes)
         return;
-    const Hourglass busy;
+    const Shell::HourglassGuard busy;
     TimetableLayout::DeleteTimetable(ModMain::TimetableID);
     ModMain::TimetableID = 0; // the next load has no sizes to save
     const std::vector<int32_t> left = TimetableLayout::TimetableIDs();

@@ -12,6 +12,15 @@ namespace Shell {
 void Hourglass(bool on);
 bool HourglassOn();
 
+// The busy pointer for a scope, off again however the scope ends.
+class HourglassGuard {
+public:
+    HourglassGuard() { Hourglass(true); }
+    ~HourglassGuard() { Hourglass(false); }
+    HourglassGuard(const HourglassGuard&) = delete;
+    HourglassGuard& operator=(const HourglassGuard&) = delete;
+};
+
 // Opens an address with the desktop's opener; tests replace the opener.
 bool OpenUrl(const QString& address);
 void SetUrlOpener(std::function<bool(const QString&)> opener);

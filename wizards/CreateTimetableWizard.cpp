@@ -34,21 +34,12 @@ void showStep(int32_t step, QWidget* parent)
     }
 }
 
-// The busy pointer while the rows are written and the grid is built.
-class BusyPointer {
-public:
-    BusyPointer() { Shell::Hourglass(true); }
-    ~BusyPointer() { Shell::Hourglass(false); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-};
-
 // A new timetable takes nothing over from the others, whatever its type:
 // taking over the rooms they use at each time would put several slots in
 // one cell of a tutor's timetable.
 int32_t createAndShow(MainWindow& main)
 {
-    const BusyPointer busy;
+    const Shell::HourglassGuard busy;
     const int32_t id = ModMain::CreateTimetable(ModMain::WizardType, ModMain::WizardWhoID, ModMain::WizardStyleID);
     if (id == 0) return 0; // no such style: nothing was made
     main.LoadTimetable(id);

@@ -53,6 +53,20 @@ TEST(Seams, HourglassIsOneState)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+// The guard's pointer goes off when its scope is left by a throw too.
+TEST(Seams, HourglassGuardLastsItsScope)
+{
+    try {
+        const Shell::HourglassGuard busy;
+        EXPECT_TRUE(Shell::HourglassOn());
+        EXPECT_NE(QApplication::overrideCursor(), nullptr);
+        throw Ended{};
+    } catch (const Ended&) {
+    }
+    EXPECT_FALSE(Shell::HourglassOn());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
 TEST(Seams, UnexpectedErrorIsReportedOnceAndEndsTheProgram)
 {
     // The event goes through the application object's notify, as the event loop sends it.
