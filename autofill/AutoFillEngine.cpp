@@ -4,6 +4,7 @@
 #include "autofill/Spacing.h"
 #include "store/AutoFillData.h"
 #include "store/Common.h"
+#include "store/FillMethods.h"
 #include "store/ModMain.h"
 #include "store/PointValues.h"
 #include "store/Records.h"
@@ -60,7 +61,7 @@ std::vector<int32_t> spacedSequence(const Request& request, int32_t SubjectSet, 
 // The timetable being filled, loaded once, with a picker for tutors and one for rooms.
 class Walk {
 public:
-    Walk(const Request& request, const AutoFillData::FillMethod& method, const Hooks& hooks, Form form)
+    Walk(const Request& request, const ModMain::FillMethod& method, const Hooks& hooks, Form form)
         : request_(request), hooks_(hooks)
     {
         ModMain::InitPointValues(PV_, TimeID_, DayID_, request.TimetableID, hooks.yield);
@@ -139,7 +140,7 @@ Request Request::FromGlobals()
 
 void DoAutoFill(const Request& request, RandomSource& random, const Hooks& hooks, Form form)
 {
-    const auto method = AutoFillData::ReadFillMethod(request.MethodID);
+    const auto method = ModMain::ReadFillMethod(request.MethodID);
     if (!method) return;
     const std::vector<int32_t> sequence = spacedSequence(request, method->SubjectSet, random, hooks, form);
 

@@ -60,15 +60,6 @@ QString placeholders(size_t count)
 
 } // namespace
 
-std::optional<FillMethod> ReadFillMethod(int32_t MethodID)
-{
-    auto rs = SQLite().Execute(
-        QStringLiteral("SELECT tutorset, roomset, subjectset, classset FROM method WHERE id = ?"), {MethodID});
-    if (rs.Eof()) return std::nullopt;
-    return FillMethod{rs.Long(QStringLiteral("tutorset")), rs.Long(QStringLiteral("roomset")),
-                      rs.Long(QStringLiteral("subjectset")), rs.Long(QStringLiteral("classset"))};
-}
-
 int32_t FreePeriods(int32_t TimetableID)
 {
     return ModMain::GetTotalSlotsForTimetable(TimetableID) - ModMain::GetTotalAllocatedSlotsForTimetable(TimetableID);

@@ -4,25 +4,14 @@
 
 #include <cstdint>
 #include <map>
-#include <optional>
 #include <tuple>
 #include <vector>
 
-// What an Auto Fill asks of the project: the fill method's settings and the
-// counts that score a candidate tutor or room at a cell. The counts come in
+// The counts that score a candidate tutor or room at a cell during an Auto
+// Fill (its fill method is read by store/FillMethods.h). The counts come in
 // two forms that answer alike: read once per fill and kept up to date as the
 // fill adds rows, or asked afresh with a statement at every question.
 namespace AutoFillData {
-
-struct FillMethod {
-    int32_t TutorSet = 0;
-    int32_t RoomSet = 0;
-    int32_t SubjectSet = 0;
-    int32_t ClassSet = 0;
-};
-
-// The method's settings; none when there is no such method.
-std::optional<FillMethod> ReadFillMethod(int32_t MethodID);
 
 // Free periods of a timetable: its cells less its subject assignments
 // (a cell with two subjects counts twice). 0 when there is no such timetable.

@@ -122,16 +122,21 @@ TEST_F(ProgressTest, CancelDuringTheFillClosesAtOnceAndTheFillRunsToItsEnd)
     EXPECT_EQ(main.loaded, std::vector<int32_t>{timetable});
 }
 
+// A missing method, or the template's reserved row, fills nothing.
 TEST_F(ProgressTest, WithoutTheFillMethodItStillFinishesAndReloads)
 {
-    ModMain::AutoFill_MethodID = 9999;
-    frmAutoFill_Progress w(main);
-    When([&] { return Finished(w); },
-         [&] {
-             EXPECT_EQ(w.cmdCancel->text(), QStringLiteral("Done"));
-             w.cmdCancel->click();
-         });
-    w.exec();
-    EXPECT_EQ(Slots(timetable), 0);
-    EXPECT_EQ(main.loaded, std::vector<int32_t>{timetable});
+    for (const int32_t method : {9999, ModMain::kReservedMethodID}) {
+        SCOPED_TRACE(method);
+        ModMain::AutoFill_MethodID = method;
+        main.Forget();
+        frmAutoFill_Progress w(main);
+        When([&] { return Finished(w); },
+             [&] {
+                 EXPECT_EQ(w.cmdCancel->text(), QStringLiteral("Done"));
+                 w.cmdCancel->click();
+             });
+        w.exec();
+        EXPECT_EQ(Slots(timetable), 0);
+        EXPECT_EQ(main.loaded, std::vector<int32_t>{timetable});
+    }
 }
