@@ -26,18 +26,13 @@ FlexGrid& listOf(EntityKind kind)
 
 // Class 7A's timetable is shown. Smith has a timetable of his own; Jones
 // teaches 7B on Monday, period 1; room R1 is free.
-class CellEditingTest : public DisplayTest {
+class CellEditingTest : public DisplayTest, protected CellPeople {
 protected:
     void SetUp() override
     {
         DisplayTest::SetUp();
         TestDialogs::InstallUnscriptedHandlers();
-        smith = school.AddTutor(QStringLiteral("Smith"));
-        jones = school.AddTutor(QStringLiteral("Jones"));
-        maths = school.AddSubject(QStringLiteral("Maths"));
-        r1 = school.AddRoom(QStringLiteral("R1"));
-        c7a = school.AddClass(QStringLiteral("7A"));
-        c7b = school.AddClass(QStringLiteral("7B"));
+        AddPeople(school);
         shown = school.AddClassTimetable(c7a);
         smithTT = school.AddTutorTimetable(smith);
         other = school.AddClassTimetable(c7b);
@@ -88,7 +83,6 @@ protected:
         return Number(QStringLiteral("SELECT COUNT(*) AS n FROM %1").arg(QLatin1String(table)));
     }
 
-    int32_t smith = 0, jones = 0, maths = 0, r1 = 0, c7a = 0, c7b = 0;
     int32_t shown = 0, smithTT = 0, other = 0;
 };
 

@@ -42,17 +42,12 @@ QStringList projectRows()
 // Class 7A's timetable beside the own timetables of tutor Smith, room R1 and
 // class 7B. The edited cell is day 1, period 2 of whichever timetable a test
 // shows; every timetable already has its slot there.
-class Assignment : public StoreTest {
+class Assignment : public StoreTest, protected CellPeople {
 protected:
     void SetUp() override
     {
         school.AddWeek(2, 3);
-        smith = school.AddTutor(QStringLiteral("Smith"));
-        jones = school.AddTutor(QStringLiteral("Jones"));
-        maths = school.AddSubject(QStringLiteral("Maths"));
-        r1 = school.AddRoom(QStringLiteral("R1"));
-        c7a = school.AddClass(QStringLiteral("7A"));
-        c7b = school.AddClass(QStringLiteral("7B"));
+        AddPeople(school);
         class7a = school.AddClassTimetable(c7a);
         class7b = school.AddClassTimetable(c7b);
         smithTT = school.AddTutorTimetable(smith);
@@ -66,7 +61,6 @@ protected:
     }
     CellAssignment at(int32_t timetable) const { return SchoolBuilder::Contents(school.FindSlot(timetable, 1, 2)); }
 
-    int32_t smith = 0, jones = 0, maths = 0, r1 = 0, c7a = 0, c7b = 0;
     int32_t class7a = 0, class7b = 0, smithTT = 0, roomTT = 0;
 };
 
