@@ -7,6 +7,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <memory>
+
 namespace {
 
 constexpr int kBusyTimeoutMs = 5000;
@@ -37,6 +40,38 @@ const char* const kProjectTables[] = {"tutor",
 QString errorText(sqlite3* db)
 {
     return QString::fromUtf8(sqlite3_errmsg(db));
+}
+
+// Turns off SQLite's own naming of result columns; an error's text, or nothing.
+QString nameColumnsAsWritten(sqlite3* db)
+{
+    const char* setup = "PRAGMA short_column_names=OFF; PRAGMA full_column_names=OFF;";
+    return sqlite3_exec(db, setup, nullptr, nullptr, nullptr) == SQLITE_OK ? QString() : errorText(db);
+}
+
+struct TableNames {
+    QSet<QString> names; // in lower case
+    QString error; // empty when they were read
+};
+
+// The file's tables, read with a qualified column whose name must come back
+// as written.
+TableNames readTableNames(sqlite3* db)
+{
+    if (QString error = nameColumnsAsWritten(db); !error.isEmpty()) return {{}, error};
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT sqlite_master.name FROM sqlite_master WHERE type = 'table'", -1, &raw, nullptr)
+        != SQLITE_OK)
+        return {{}, errorText(db)};
+    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> statement(raw, &sqlite3_finalize);
+    if (QString::fromUtf8(sqlite3_column_name(raw, 0)) != QLatin1String("sqlite_master.name"))
+        return {{}, QStringLiteral("the engine does not name result columns as written")};
+    TableNames tables;
+    int rc;
+    while ((rc = sqlite3_step(raw)) == SQLITE_ROW)
+        tables.names.insert(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(raw, 0))).toLower());
+    if (rc != SQLITE_DONE) tables.error = errorText(db);
+    return tables;
 }
 
 void bindAll(sqlite3_stmt* stmt, const QVariantList& params)
@@ -196,33 +231,13 @@ bool clsSQLite::isProject()
         strErrMsg = QStringLiteral("the file is read-only");
         return false;
     }
-    const char* setup = "PRAGMA short_column_names=OFF; PRAGMA full_column_names=OFF;";
-    if (sqlite3_exec(db, setup, nullptr, nullptr, nullptr) != SQLITE_OK) {
-        strErrMsg = errorText(db);
+    const TableNames tables = readTableNames(db);
+    if (!tables.error.isEmpty()) {
+        strErrMsg = tables.error;
         return false;
     }
-    sqlite3_stmt* raw = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT sqlite_master.name FROM sqlite_master WHERE type = 'table'", -1, &raw, nullptr)
-        != SQLITE_OK) {
-        strErrMsg = errorText(db);
-        return false;
-    }
-    Statement stmt(raw);
-    if (QString::fromUtf8(sqlite3_column_name(raw, 0)) != QLatin1String("sqlite_master.name")) {
-        strErrMsg = QStringLiteral("the engine does not name result columns as written");
-        return false;
-    }
-    QSet<QString> tables;
-    int rc;
-    while ((rc = sqlite3_step(raw)) == SQLITE_ROW)
-        tables.insert(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(raw, 0))).toLower());
-    if (rc != SQLITE_DONE) {
-        strErrMsg = errorText(db);
-        return false;
-    }
-    for (const char* name : kProjectTables)
-        if (!tables.contains(QLatin1String(name))) return false;
-    return true;
+    return std::ranges::all_of(kProjectTables,
+                               [&](const char* name) { return tables.names.contains(QLatin1String(name)); });
 }
 
 void clsSQLite::DBClose()
