@@ -57,35 +57,51 @@ HelpWindow::HelpWindow() : pages_(AppPath::File(QStringLiteral("help")))
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(980, 640);
 
+    // The panes first: the buttons follow the page in view, and the focus
+    // moves through the tabs, the page and then the buttons.
+    QWidget* panes = buildPanes();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(buildButtons());
+    layout->addWidget(panes, 1);
+
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+}
+
+// The tabs beside the page in view.
+QWidget* HelpWindow::buildPanes()
+{
+    auto* splitter = new QSplitter(this);
+    splitter->addWidget(buildTabs());
+    splitter->addWidget(buildBrowser());
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({330, 650});
+    return splitter;
+}
+
+QWidget* HelpWindow::buildTabs()
+{
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("tabHelp"));
     tabs_->addTab(buildContentsTab(), QStringLiteral("&Contents"));
     tabs_->addTab(buildIndexTab(), QStringLiteral("&Index"));
     tabs_->addTab(buildSearchTab(), QStringLiteral("&Search"));
-
-    browser_ = new QTextBrowser(this);
-    browser_->setObjectName(QStringLiteral("txtTopic"));
-    browser_->setOpenLinks(false);
-    connect(browser_, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) { openLink(url); });
-    connect(browser_, &QTextBrowser::sourceChanged, this, [this](const QUrl& url) { markContents(url); });
-
-    auto* splitter = new QSplitter(this);
-    splitter->addWidget(tabs_);
-    splitter->addWidget(browser_);
-    splitter->setStretchFactor(1, 1);
-    splitter->setSizes({330, 650});
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(buildButtons());
-    layout->addWidget(splitter, 1);
-
     // The Index and Search tabs are for typing: the cursor goes to their text box.
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int tab) {
         if (tab == 1) indexText_->setFocus();
         if (tab == 2) searchText_->setFocus();
     });
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    return tabs_;
+}
+
+QWidget* HelpWindow::buildBrowser()
+{
+    browser_ = new QTextBrowser(this);
+    browser_->setObjectName(QStringLiteral("txtTopic"));
+    browser_->setOpenLinks(false);
+    connect(browser_, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) { openLink(url); });
+    connect(browser_, &QTextBrowser::sourceChanged, this, [this](const QUrl& url) { markContents(url); });
+    return browser_;
 }
 
 QWidget* HelpWindow::buildButtons()

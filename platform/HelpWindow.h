@@ -31,6 +31,9 @@ private:
     HelpWindow();
     static HelpWindow& Shared();
 
+    QWidget* buildPanes();
+    QWidget* buildTabs();
+    QWidget* buildBrowser();
     QWidget* buildContentsTab();
     QWidget* buildIndexTab();
     QWidget* buildSearchTab();
