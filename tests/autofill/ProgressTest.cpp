@@ -3,6 +3,7 @@
 #include "autofill/frmAutoFill_Progress.h"
 #include "platform/Shell.h"
 #include "store/FillMethods.h"
+#include "support/Modal.h"
 #include "support/StubMainWindow.h"
 
 #include <QApplication>
@@ -11,25 +12,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-
-#include <functional>
-
-namespace {
-
-// Runs `act` once `ready` holds, checking from the event loop every few ms.
-void When(std::function<bool()> ready, std::function<void()> act, int triesLeft = 2000)
-{
-    QTimer::singleShot(2, qApp, [ready = std::move(ready), act = std::move(act), triesLeft]() mutable {
-        if (ready())
-            act();
-        else if (triesLeft > 0)
-            When(std::move(ready), std::move(act), triesLeft - 1);
-        else
-            ADD_FAILURE() << "the awaited state never came";
-    });
-}
-
-} // namespace
 
 // A 5 x 6 class timetable and a request of 4 + 3 periods in the AutoFill_ globals.
 class ProgressTest : public AutoFillTest {
@@ -83,7 +65,8 @@ TEST_F(ProgressTest, FillsThenShowsTheTimetableAndWaitsForDone)
              EXPECT_EQ(main.loaded, std::vector<int32_t>{timetable});
              EXPECT_TRUE(w.isVisible()) << "stays open until the user closes it";
              w.cmdCancel->click();
-         });
+         },
+         "the end of the fill", 2000, 2);
     w.exec();
     EXPECT_EQ(Assignments("SubjectSlot", timetable), 7);
     EXPECT_EQ(main.loaded, std::vector<int32_t>{timetable});
@@ -134,7 +117,8 @@ TEST_F(ProgressTest, WithoutTheFillMethodItStillFinishesAndReloads)
              [&] {
                  EXPECT_EQ(w.cmdCancel->text(), QStringLiteral("Done"));
                  w.cmdCancel->click();
-             });
+             },
+             "the end of the fill", 2000, 2);
         w.exec();
         EXPECT_EQ(Slots(timetable), 0);
         EXPECT_EQ(main.loaded, std::vector<int32_t>{timetable});

@@ -9,19 +9,34 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+
+// Runs `act` once `ready` holds, checking from the event loop every
+// `everyMs` ms; after `triesLeft` more checks it fails the test, naming what
+// it waited for.
+inline void When(std::function<bool()> ready, std::function<void()> act, const std::string& awaited,
+                 int triesLeft = 500, int everyMs = 5)
+{
+    QTimer::singleShot(everyMs, qApp,
+                       [ready = std::move(ready), act = std::move(act), awaited, triesLeft, everyMs]() mutable {
+                           if (ready())
+                               act();
+                           else if (triesLeft > 0)
+                               When(std::move(ready), std::move(act), awaited, triesLeft - 1, everyMs);
+                           else
+                               ADD_FAILURE() << "never came: " << awaited;
+                       });
+}
 
 // Runs `act` on the modal window named `name` as soon as it is the active
-// modal window (polled from the event loop), so tests can drive dialogs that
-// block in exec().
+// modal window, so tests can drive dialogs that block in exec().
 inline void WhenModal(const QString& name, std::function<void(QWidget*)> act, int triesLeft = 500)
 {
-    QTimer::singleShot(5, qApp, [name, act = std::move(act), triesLeft]() mutable {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal->objectName() == name)
-            act(modal);
-        else if (triesLeft > 0)
-            WhenModal(name, std::move(act), triesLeft - 1);
-        else
-            ADD_FAILURE() << "no modal window " << name.toStdString();
-    });
+    const auto shown = [name] {
+        const QWidget* modal = QApplication::activeModalWidget();
+        return modal && modal->objectName() == name;
+    };
+    When(
+        shown, [act = std::move(act)] { act(QApplication::activeModalWidget()); }, "modal window " + name.toStdString(),
+        triesLeft);
 }
