@@ -4,6 +4,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPen>
+#include <QRegularExpression>
 #include <QTextOption>
 
 #include <algorithm>
@@ -64,6 +65,22 @@ QTextOption CellText()
 QString Printable(QString text)
 {
     return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+// The text's size when laid out in the box as a cell lays it out.
+QSizeF LaidOut(QPainter& painter, const QRectF& box, const QString& text)
+{
+    return painter.boundingRect(box, text, CellText()).size();
+}
+
+// Whole: every word on one line of the box, and every line inside it.
+bool FitsWhole(QPainter& painter, const QRectF& box, const QString& text)
+{
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    const QRectF unbounded(0, 0, PrintDocument::kLongest, PrintDocument::kLongest);
+    for (const QString& word : text.split(blanks, Qt::SkipEmptyParts))
+        if (LaidOut(painter, unbounded, word).width() > box.width()) return false;
+    return LaidOut(painter, box, text).height() <= box.height();
 }
 
 } // namespace
@@ -199,20 +216,39 @@ void PrintDocument::PaintPage(QPainter& painter, int page) const
     for (auto p = first; p != placements_.end() && p->page == page; ++p) paintRow(painter, *p);
 }
 
+// Names must print whole: a text too big for its cell at the table's size
+// is drawn smaller, step by step down to half that size, rather than having
+// its last lines cut off or its words broken. Row heights stay as they are,
+// so the pages break as before.
+QFont PrintDocument::FittingFont(QPainter& painter, const TextStyle& style, const QRectF& box, const QString& text)
+{
+    QFont font = FontOf(style);
+    const int full = font.pixelSize();
+    for (int size = full; size >= full / 2; size -= std::max(1, full / 20)) {
+        font.setPixelSize(size);
+        painter.setFont(font);
+        if (FitsWhole(painter, box, text)) return font;
+    }
+    font.setPixelSize(full / 2);
+    return font;
+}
+
 void PrintDocument::paintRow(QPainter& painter, const Placement& p) const
 {
     const Table& table = tables_[p.table];
     const QStringList& cells = table.rows[p.row];
     const double height = table.rowHeights[p.row];
     painter.save();
-    painter.setFont(FontOf(table.style));
     const QPen border = BorderPen(painter);
     double x = p.x;
     for (qsizetype c = 0; c < cells.size() && size_t(c) < table.columnWidths.size(); ++c) {
         const QRectF cell(x, p.y, table.columnWidths[size_t(c)], height);
+        const QRectF box = cell.adjusted(kCellPadding, kCellPadding, -kCellPadding, -kCellPadding);
+        const QString text = Printable(cells[c]);
         painter.setClipRect(cell);
         painter.setPen(Qt::black);
-        painter.drawText(cell.adjusted(kCellPadding, 0, -kCellPadding, 0), Printable(cells[c]), CellText());
+        painter.setFont(FittingFont(painter, table.style, box, text));
+        painter.drawText(box, text, CellText());
         painter.setClipping(false);
         if (table.borders) {
             painter.setPen(border);

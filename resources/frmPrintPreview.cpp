@@ -367,6 +367,10 @@ void frmPrintPreview::cmdPrint_Click()
     printer.setDocName(QStringLiteral("Timetables"));
     const PrintDialog& ask = PrintDialogInUse();
     if (!(ask ? ask(printer, this) : SystemPrintDialog(printer, this))) return;
+    // The pages are laid out for the preview's paper: another paper or
+    // orientation chosen in the dialog would cut them.
+    printer.setFullPage(true);
+    printer.setPageLayout(document.PageLayout());
     if (!document.Print(printer))
         MsgBox::Show(QStringLiteral("The timetables could not be printed."), MsgBox::vbExclamation | MsgBox::vbOKOnly);
 }
