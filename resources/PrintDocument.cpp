@@ -259,13 +259,15 @@ void PrintDocument::paintRow(QPainter& painter, const Placement& p) const
     painter.restore();
 }
 
-bool PrintDocument::Print(QPagedPaintDevice& device) const
+bool PrintDocument::Print(QPagedPaintDevice& device, int first, int last) const
 {
+    const int from = std::clamp(first, 1, pageCount_) - 1;
+    const int to = last > 0 ? std::clamp(last, from + 1, pageCount_) : pageCount_;
     QPainter painter;
     if (!painter.begin(&device)) return false;
     const double dotsPerTwip = device.logicalDpiX() / 1440.0;
-    for (int page = 0; page < pageCount_; ++page) {
-        if (page > 0) device.newPage();
+    for (int page = from; page < to; ++page) {
+        if (page > from) device.newPage();
         painter.save();
         painter.scale(dotsPerTwip, dotsPerTwip);
         PaintPage(painter, page);

@@ -90,9 +90,11 @@ public:
     // The font a cell's text is drawn in: the style's own, or smaller where
     // the text would not fit the box whole at that size.
     static QFont FittingFont(QPainter& painter, const TextStyle& style, const QRectF& box, const QString& text);
-    // Prints every page onto the device (a printer or a PDF writer), its
-    // origin at the paper's corner. False when the device cannot be painted on.
-    bool Print(QPagedPaintDevice& device) const;
+    // Prints the pages first to last (counted from 1; 0 for either end: from
+    // the first, to the last) onto the device (a printer or a PDF writer),
+    // its origin at the paper's corner. False when the device cannot be
+    // painted on.
+    bool Print(QPagedPaintDevice& device, int first = 0, int last = 0) const;
 
 private:
     struct Item {

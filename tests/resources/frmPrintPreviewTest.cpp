@@ -347,6 +347,33 @@ TEST_F(PrintPreview, PrintingKeepsThePreviewsPaper)
     }
 }
 
+// The pages chosen in the print dialog, and only those, are printed.
+TEST_F(PrintPreview, PrintingOnlyThePagesChosen)
+{
+    school.AddClassTimetable(school.AddClass(QStringLiteral("8A")));
+    school.AddClassTimetable(school.AddClass(QStringLiteral("9C")));
+    struct Case {
+        int from, to;
+        int pages;
+    };
+    const Case cases[] = {{0, 0, 3}, {2, 3, 2}, {3, 3, 1}, {1, 9, 3}};
+    QTemporaryDir dir;
+    frmPrintPreview w;
+    w.cboToPrint->setCurrentIndex(1); // a page for each timetable
+    ASSERT_EQ(w.Document().PageCount(), 3);
+    for (const Case& c : cases) {
+        const QString file = dir.filePath(QStringLiteral("pages%1-%2.pdf").arg(c.from).arg(c.to));
+        frmPrintPreview::SetPrintDialog([&](QPrinter& printer, QWidget*) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(file);
+            printer.setFromTo(c.from, c.to);
+            return true;
+        });
+        w.cmdPrint->click();
+        EXPECT_EQ(PdfPageCount(file), c.pages) << c.from << " to " << c.to;
+    }
+}
+
 TEST_F(PrintPreview, PagesTurnAndZoomInThePreview)
 {
     school.AddClassTimetable(school.AddClass(QStringLiteral("8A")));
