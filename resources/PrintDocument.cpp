@@ -1,6 +1,7 @@
 #include "resources/PrintDocument.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPen>
@@ -77,9 +78,9 @@ QSizeF LaidOut(QPainter& painter, const QRectF& box, const QString& text)
 bool FitsWhole(QPainter& painter, const QRectF& box, const QString& text)
 {
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
-    const QRectF unbounded(0, 0, PrintDocument::kLongest, PrintDocument::kLongest);
+    const QFontMetricsF metrics(painter.font(), painter.device());
     for (const QString& word : text.split(blanks, Qt::SkipEmptyParts))
-        if (LaidOut(painter, unbounded, word).width() > box.width()) return false;
+        if (metrics.horizontalAdvance(word) > box.width()) return false;
     return LaidOut(painter, box, text).height() <= box.height();
 }
 
@@ -217,19 +218,29 @@ void PrintDocument::PaintPage(QPainter& painter, int page) const
 }
 
 // Names must print whole: a text too big for its cell at the table's size
-// is drawn smaller, step by step down to half that size, rather than having
+// is drawn smaller, in steps down to half that size, rather than having
 // its last lines cut off or its words broken. Row heights stay as they are,
 // so the pages break as before.
 QFont PrintDocument::FittingFont(QPainter& painter, const TextStyle& style, const QRectF& box, const QString& text)
 {
     QFont font = FontOf(style);
     const int full = font.pixelSize();
-    for (int size = full; size >= full / 2; size -= std::max(1, full / 20)) {
+    const int step = std::max(1, full / 20);
+    const auto fitsAt = [&](int size) {
         font.setPixelSize(size);
         painter.setFont(font);
-        if (FitsWhole(painter, box, text)) return font;
+        return FitsWhole(painter, box, text);
+    };
+    if (fitsAt(full)) return font; // most cells
+    // A smaller font fits where a larger one does: halve the steps between
+    // one that is too big and one that fits or is the smallest allowed.
+    int tooBig = 0;
+    int fits = (full - full / 2) / step;
+    while (fits - tooBig > 1) {
+        const int middle = (tooBig + fits) / 2;
+        (fitsAt(full - middle * step) ? fits : tooBig) = middle;
     }
-    font.setPixelSize(full / 2);
+    font.setPixelSize(full - fits * step);
     return font;
 }
 

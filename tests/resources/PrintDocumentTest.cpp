@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -228,6 +229,8 @@ TEST(PrintDocument, CellTextShrinksToPrintWhole)
         {"too many lines", teacher + QStringLiteral("\nPhysical Education"), {0, 0, 1180, 1000}, true},
         {"separators", QStringLiteral("Art; Design | Craft\nMs Brown-Whitfield"), {0, 0, 1000, 560}, true},
     };
+    QTextOption wrapped(Qt::AlignCenter); // as cells lay their text out
+    wrapped.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     QImage screen(10, 10, QImage::Format_RGB32);
     QTemporaryDir dir;
     QPdfWriter paper(dir.filePath(QStringLiteral("fit.pdf")));
@@ -237,14 +240,25 @@ TEST(PrintDocument, CellTextShrinksToPrintWhole)
         for (const Case& c : cases) {
             const QFont font = PrintDocument::FittingFont(painter, style, c.box, c.text);
             painter.setFont(font);
-            const QSizeF laidOut = painter.boundingRect(c.box, c.text, QTextOption(Qt::AlignCenter)).size();
+            const QSizeF laidOut = painter.boundingRect(c.box, c.text, wrapped).size();
             EXPECT_LE(laidOut.height(), c.box.height()) << c.what;
             for (const QString& word : c.text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
                 EXPECT_LE(painter.boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::AlignLeft, word).width(), c.box.width())
                     << c.what << ": " << word.toStdString();
-            if (c.shrinks)
+            if (c.shrinks) {
                 EXPECT_LT(font.pixelSize(), full) << c.what;
-            else
+                QFont larger = font; // the next step up does not fit
+                larger.setPixelSize(font.pixelSize() + full / 20);
+                painter.setFont(larger);
+                const QRectF unbounded(0, 0, 1e6, 1e6);
+                const bool wordsFit = std::ranges::all_of(
+                    c.text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts),
+                    [&](const QString& w) {
+                        return painter.boundingRect(unbounded, Qt::AlignLeft, w).width() <= c.box.width();
+                    });
+                EXPECT_FALSE(wordsFit && painter.boundingRect(c.box, c.text, wrapped).height() <= c.box.height())
+                    << c.what << ": " << font.pixelSize() << " is not the largest size that fits";
+            } else
                 EXPECT_EQ(font.pixelSize(), full) << c.what;
         }
     }
