@@ -1,9 +1,11 @@
 #include "resources/PrintDocument.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPen>
+#include <QRegularExpression>
 #include <QTextOption>
 
 #include <algorithm>
@@ -64,6 +66,22 @@ QTextOption CellText()
 QString Printable(QString text)
 {
     return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+// The text's size when laid out in the box as a cell lays it out.
+QSizeF LaidOut(QPainter& painter, const QRectF& box, const QString& text)
+{
+    return painter.boundingRect(box, text, CellText()).size();
+}
+
+// Whole: every word on one line of the box, and every line inside it.
+bool FitsWhole(QPainter& painter, const QRectF& box, const QString& text)
+{
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    for (const QString& word : text.split(blanks, Qt::SkipEmptyParts))
+        if (metrics.horizontalAdvance(word) > box.width()) return false;
+    return LaidOut(painter, box, text).height() <= box.height();
 }
 
 } // namespace
@@ -199,20 +217,49 @@ void PrintDocument::PaintPage(QPainter& painter, int page) const
     for (auto p = first; p != placements_.end() && p->page == page; ++p) paintRow(painter, *p);
 }
 
+// Names must print whole: a text too big for its cell at the table's size
+// is drawn smaller, in steps down to half that size, rather than having
+// its last lines cut off or its words broken. Row heights stay as they are,
+// so the pages break as before.
+QFont PrintDocument::FittingFont(QPainter& painter, const TextStyle& style, const QRectF& box, const QString& text)
+{
+    QFont font = FontOf(style);
+    const int full = font.pixelSize();
+    const int step = std::max(1, full / 20);
+    const auto fitsAt = [&](int size) {
+        font.setPixelSize(size);
+        painter.setFont(font);
+        return FitsWhole(painter, box, text);
+    };
+    if (fitsAt(full)) return font; // most cells
+    // A smaller font fits where a larger one does: halve the steps between
+    // one that is too big and one that fits or is the smallest allowed.
+    int tooBig = 0;
+    int fits = (full - full / 2) / step;
+    while (fits - tooBig > 1) {
+        const int middle = (tooBig + fits) / 2;
+        (fitsAt(full - middle * step) ? fits : tooBig) = middle;
+    }
+    font.setPixelSize(full - fits * step);
+    return font;
+}
+
 void PrintDocument::paintRow(QPainter& painter, const Placement& p) const
 {
     const Table& table = tables_[p.table];
     const QStringList& cells = table.rows[p.row];
     const double height = table.rowHeights[p.row];
     painter.save();
-    painter.setFont(FontOf(table.style));
     const QPen border = BorderPen(painter);
     double x = p.x;
     for (qsizetype c = 0; c < cells.size() && size_t(c) < table.columnWidths.size(); ++c) {
         const QRectF cell(x, p.y, table.columnWidths[size_t(c)], height);
+        const QRectF box = cell.adjusted(kCellPadding, kCellPadding, -kCellPadding, -kCellPadding);
+        const QString text = Printable(cells[c]);
         painter.setClipRect(cell);
         painter.setPen(Qt::black);
-        painter.drawText(cell.adjusted(kCellPadding, 0, -kCellPadding, 0), Printable(cells[c]), CellText());
+        painter.setFont(FittingFont(painter, table.style, box, text));
+        painter.drawText(box, text, CellText());
         painter.setClipping(false);
         if (table.borders) {
             painter.setPen(border);
@@ -223,13 +270,15 @@ void PrintDocument::paintRow(QPainter& painter, const Placement& p) const
     painter.restore();
 }
 
-bool PrintDocument::Print(QPagedPaintDevice& device) const
+bool PrintDocument::Print(QPagedPaintDevice& device, int first, int last) const
 {
+    const int from = std::clamp(first, 1, pageCount_) - 1;
+    const int to = last > 0 ? std::clamp(last, from + 1, pageCount_) : pageCount_;
     QPainter painter;
     if (!painter.begin(&device)) return false;
     const double dotsPerTwip = device.logicalDpiX() / 1440.0;
-    for (int page = 0; page < pageCount_; ++page) {
-        if (page > 0) device.newPage();
+    for (int page = from; page < to; ++page) {
+        if (page > from) device.newPage();
         painter.save();
         painter.scale(dotsPerTwip, dotsPerTwip);
         PaintPage(painter, page);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QFont>
 #include <QPageLayout>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
@@ -85,9 +87,14 @@ public:
 
     // Draws one page; the painter's unit must be the twip, origin the paper's corner.
     void PaintPage(QPainter& painter, int page) const;
-    // Prints every page onto the device (a printer or a PDF writer), its
-    // origin at the paper's corner. False when the device cannot be painted on.
-    bool Print(QPagedPaintDevice& device) const;
+    // The font a cell's text is drawn in: the style's own, or smaller where
+    // the text would not fit the box whole at that size.
+    static QFont FittingFont(QPainter& painter, const TextStyle& style, const QRectF& box, const QString& text);
+    // Prints the pages first to last (counted from 1; 0 for either end: from
+    // the first, to the last) onto the device (a printer or a PDF writer),
+    // its origin at the paper's corner. False when the device cannot be
+    // painted on.
+    bool Print(QPagedPaintDevice& device, int first = 0, int last = 0) const;
 
 private:
     struct Item {

@@ -68,9 +68,10 @@ PrintDocument::Table GridTable(const PrintData::Sheet& sheet, double width, doub
     return grid;
 }
 
-bool SystemPrintDialog(QPrinter& printer, QWidget* parent)
+bool SystemPrintDialog(QPrinter& printer, QWidget* parent, int pages)
 {
     QPrintDialog dialog(&printer, parent);
+    dialog.setMinMax(1, pages);
     return dialog.exec() == QDialog::Accepted;
 }
 
@@ -366,8 +367,13 @@ void frmPrintPreview::cmdPrint_Click()
     printer.setPageLayout(document.PageLayout());
     printer.setDocName(QStringLiteral("Timetables"));
     const PrintDialog& ask = PrintDialogInUse();
-    if (!(ask ? ask(printer, this) : SystemPrintDialog(printer, this))) return;
-    if (!document.Print(printer))
+    printer.setFromTo(0, 0); // every page, unless the dialog chooses some
+    if (!(ask ? ask(printer, this) : SystemPrintDialog(printer, this, document.PageCount()))) return;
+    // The pages are laid out for the preview's paper: another paper or
+    // orientation chosen in the dialog would cut them.
+    printer.setFullPage(true);
+    printer.setPageLayout(document.PageLayout());
+    if (!document.Print(printer, printer.fromPage(), printer.toPage()))
         MsgBox::Show(QStringLiteral("The timetables could not be printed."), MsgBox::vbExclamation | MsgBox::vbOKOnly);
 }
 

@@ -6,10 +6,13 @@
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextOption>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -203,6 +206,73 @@ TEST(PrintDocument, EachPageDrawsItsOwnRows)
     EXPECT_GT(inkBelow(0, 1440), 0);
     EXPECT_GT(inkBelow(1, 1440), 0);
     EXPECT_EQ(inkBelow(1, 1440 + 1000 + 40), 0) << "the second page holds one row";
+}
+
+// A cell's text prints whole: words unbroken and every line inside the cell,
+// in a smaller font where the table's own is too big, on the screen's scale
+// and on a printer's alike.
+TEST(PrintDocument, CellTextShrinksToPrintWhole)
+{
+    const PrintDocument::TextStyle style{QStringLiteral("Times New Roman"), 12, false};
+    const int full = 12 * 20;
+    const QString teacher = QStringLiteral("Dr Chandrasekhar\nMathematics\nGymnasium");
+    struct Case {
+        const char* what;
+        QString text;
+        QRectF box;
+        bool shrinks;
+    };
+    const Case cases[] = {
+        {"short text", QStringLiteral("Room 101"), {0, 0, 1180, 1000}, false},
+        {"empty cell", QString(), {0, 0, 1180, 1000}, false},
+        {"long word", QStringLiteral("Chandrasekhar"), {0, 0, 900, 1000}, true},
+        {"too many lines", teacher + QStringLiteral("\nPhysical Education"), {0, 0, 1180, 1000}, true},
+        {"separators", QStringLiteral("Art; Design | Craft\nMs Brown-Whitfield"), {0, 0, 1000, 560}, true},
+    };
+    QTextOption wrapped(Qt::AlignCenter); // as cells lay their text out
+    wrapped.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QImage screen(10, 10, QImage::Format_RGB32);
+    QTemporaryDir dir;
+    QPdfWriter paper(dir.filePath(QStringLiteral("fit.pdf")));
+    for (QPaintDevice* device : std::initializer_list<QPaintDevice*>{&screen, &paper}) {
+        QPainter painter(device);
+        painter.scale(device->logicalDpiX() / 1440.0, device->logicalDpiX() / 1440.0);
+        for (const Case& c : cases) {
+            const QFont font = PrintDocument::FittingFont(painter, style, c.box, c.text);
+            painter.setFont(font);
+            const QSizeF laidOut = painter.boundingRect(c.box, c.text, wrapped).size();
+            EXPECT_LE(laidOut.height(), c.box.height()) << c.what;
+            for (const QString& word : c.text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+                EXPECT_LE(painter.boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::AlignLeft, word).width(), c.box.width())
+                    << c.what << ": " << word.toStdString();
+            if (c.shrinks) {
+                EXPECT_LT(font.pixelSize(), full) << c.what;
+                QFont larger = font; // the next step up does not fit
+                larger.setPixelSize(font.pixelSize() + full / 20);
+                painter.setFont(larger);
+                const QRectF unbounded(0, 0, 1e6, 1e6);
+                const bool wordsFit = std::ranges::all_of(
+                    c.text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts),
+                    [&](const QString& w) {
+                        return painter.boundingRect(unbounded, Qt::AlignLeft, w).width() <= c.box.width();
+                    });
+                EXPECT_FALSE(wordsFit && painter.boundingRect(c.box, c.text, wrapped).height() <= c.box.height())
+                    << c.what << ": " << font.pixelSize() << " is not the largest size that fits";
+            } else
+                EXPECT_EQ(font.pixelSize(), full) << c.what;
+        }
+    }
+}
+
+// A cell that cannot hold its text even at half the size keeps half the
+// size: drawing goes on, the rest is cut at the cell's edge.
+TEST(PrintDocument, CellTextShrinksNoFurtherThanHalf)
+{
+    QImage screen(10, 10, QImage::Format_RGB32);
+    QPainter painter(&screen);
+    const QFont font = PrintDocument::FittingFont(painter, {QStringLiteral("Times New Roman"), 12, false},
+                                                  QRectF(0, 0, 40, 40), QStringLiteral("Mathematics"));
+    EXPECT_EQ(font.pixelSize(), 12 * 20 / 2);
 }
 
 } // namespace

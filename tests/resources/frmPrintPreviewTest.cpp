@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPageSize>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -317,6 +318,60 @@ TEST_F(PrintPreview, PrintingToAPdfFileGivesThePreviewsPages)
     EXPECT_EQ(offered, QPageLayout::Landscape);
     EXPECT_EQ(w.Document().PageCount(), 3);
     EXPECT_EQ(PdfPageCount(file), 3);
+}
+
+// The pages are laid out for the preview's paper; paper or orientation
+// changed in the print dialog would cut them, so what prints is the
+// preview's A4 in its orientation.
+TEST_F(PrintPreview, PrintingKeepsThePreviewsPaper)
+{
+    QTemporaryDir dir;
+    for (const int orientation : {0, 1}) {
+        const QString file = dir.filePath(QStringLiteral("paper%1.pdf").arg(orientation));
+        frmPrintPreview::SetPrintDialog([&](QPrinter& printer, QWidget*) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(file);
+            printer.setPageSize(QPageSize(QPageSize::Letter));
+            printer.setPageOrientation(orientation ? QPageLayout::Portrait : QPageLayout::Landscape);
+            return true;
+        });
+        frmPrintPreview w;
+        w.cboOrientation->setCurrentIndex(orientation);
+        w.cmdPrint->click();
+        const QSizeF a4 = QPageSize(QPageSize::A4).size(QPageSize::Point);
+        const QSizeF expected = orientation ? a4.transposed() : a4;
+        const auto pages = PdfPageSizes(file);
+        ASSERT_EQ(pages.size(), 1u) << w.cboOrientation->currentText().toStdString();
+        EXPECT_NEAR(pages[0].width(), expected.width(), 1) << w.cboOrientation->currentText().toStdString();
+        EXPECT_NEAR(pages[0].height(), expected.height(), 1) << w.cboOrientation->currentText().toStdString();
+    }
+}
+
+// The pages chosen in the print dialog, and only those, are printed.
+TEST_F(PrintPreview, PrintingOnlyThePagesChosen)
+{
+    school.AddClassTimetable(school.AddClass(QStringLiteral("8A")));
+    school.AddClassTimetable(school.AddClass(QStringLiteral("9C")));
+    struct Case {
+        int from, to;
+        int pages;
+    };
+    const Case cases[] = {{0, 0, 3}, {2, 3, 2}, {3, 3, 1}, {1, 9, 3}};
+    QTemporaryDir dir;
+    frmPrintPreview w;
+    w.cboToPrint->setCurrentIndex(1); // a page for each timetable
+    ASSERT_EQ(w.Document().PageCount(), 3);
+    for (const Case& c : cases) {
+        const QString file = dir.filePath(QStringLiteral("pages%1-%2.pdf").arg(c.from).arg(c.to));
+        frmPrintPreview::SetPrintDialog([&](QPrinter& printer, QWidget*) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(file);
+            printer.setFromTo(c.from, c.to);
+            return true;
+        });
+        w.cmdPrint->click();
+        EXPECT_EQ(PdfPageCount(file), c.pages) << c.from << " to " << c.to;
+    }
 }
 
 TEST_F(PrintPreview, PagesTurnAndZoomInThePreview)
