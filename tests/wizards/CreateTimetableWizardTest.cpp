@@ -277,6 +277,18 @@ TEST_F(OwnerStep, ProjectWithoutClassesOffersOnlyCreateNew)
     EXPECT_EQ(ModMain::WizardScreen, CreateTimetableWizard::WhoStep);
 }
 
+// A step starts the keyboard on its own control, not on Next.
+TEST_F(CreateTimetableWizardTest, TypeStepStartsOnItsList)
+{
+    frmScr_CreateTT_Type step;
+    step.show();
+    step.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&step));
+    EXPECT_EQ(QApplication::focusWidget(), step.cboType);
+    QTest::keyClick(step.cboType, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), step.cmdBack);
+}
+
 // The keyboard starts where the user acts: typing a name and Enter makes the
 // class when only "Create new..." is there; with classes, the list has the focus.
 TEST_F(OwnerStep, KeyboardStartsOnTheChoiceToMake)
