@@ -65,6 +65,13 @@ std::vector<TimetableLayout::LineSize> rowSizes(const FlexGrid& g)
     return sizes;
 }
 
+// Titles across the top are read whole: days across the top are stored
+// only 600 twips wide, too narrow for "Wednesday".
+void widenToTitles(FlexGrid& g)
+{
+    for (int c = 1; c < g.Cols(); ++c) g.SetColWidth(c, std::max(g.ColWidth(c), g.FitCellWidth(0, c)));
+}
+
 } // namespace
 
 TimetableView::TimetableView(QWidget* parent) : QObject(parent), g_(new FlexGrid(parent))
@@ -115,6 +122,7 @@ void TimetableView::Build(int32_t timetableID)
     addLines(*g_, !daysAsRows, periods);
     // Wide enough for its longest title; never stored.
     if (header) g_->SetColWidth(0, std::max(kTitleSize, g_->FitColWidth(0)));
+    widenToTitles(*g_);
     for (const TimetableLayout::SlotCell& cell : TimetableLayout::ReadSlots(timetableID))
         RefreshCell(cell.dayTitleID, cell.timeTitleID, cell.slotID, cell.specialID);
 }

@@ -32,8 +32,10 @@ void frmMain::mnuFileOpenProject_Click()
     bool readOnly = false;
     int32_t filterIndex = 1;
     int32_t flags = 0;
-    if (!Common::DlgGetOpenFileName(fileName, fileTitle, true, false, readOnly, true, filter, filterIndex, QString(),
-                                    QStringLiteral("Open Periodix Project"), QStringLiteral("PRDX"), nullptr, flags))
+    // The dialog starts where the open project is, not wherever the program was started.
+    if (!Common::DlgGetOpenFileName(fileName, fileTitle, true, false, readOnly, true, filter, filterIndex,
+                                    Project::Folder(), QStringLiteral("Open Periodix Project"), QStringLiteral("PRDX"),
+                                    nullptr, flags))
         return;
 
     SaveTimetable();

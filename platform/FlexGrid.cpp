@@ -576,14 +576,20 @@ void FlexGrid::applyStretch()
 int FlexGrid::FitColWidth(int c) const
 {
     checkCol(c);
+    int widest = 0;
+    for (int r = 0; r < rowCount(); ++r) widest = std::max(widest, FitCellWidth(r, c));
+    return widest;
+}
+
+int FlexGrid::FitCellWidth(int r, int c) const
+{
+    checkRow(r);
+    checkCol(c);
     ensurePolished(); // the font the grid will show, even before it is first shown
     QStyleOptionViewItem opt;
     initViewItemOption(&opt);
-    int widest = 0;
-    for (int r = 0; r < rowCount(); ++r)
-        widest = std::max(widest, itemDelegate()->sizeHint(opt, model()->index(r, c)).width());
     const int gridLine = showGrid() ? 1 : 0;
-    return (widest + gridLine) * TwipsPerPixel;
+    return (itemDelegate()->sizeHint(opt, model()->index(r, c)).width() + gridLine) * TwipsPerPixel;
 }
 
 int FlexGrid::fixedHeight() const

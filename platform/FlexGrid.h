@@ -128,6 +128,8 @@ public:
     void SetStretchCol(int c);
     // The width in twips that shows every text of column c whole.
     int FitColWidth(int c) const;
+    // Twips that one cell's text needs across.
+    int FitCellWidth(int r, int c) const;
 
     // The title lines stay in view while the body scrolls under them: title
     // cells are found and drawn where they stand unscrolled.

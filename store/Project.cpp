@@ -2,6 +2,8 @@
 
 #include "store/ModMain.h"
 
+#include <QFileInfo>
+
 namespace Project {
 
 bool Open(const QString& path)
@@ -22,6 +24,11 @@ bool IsOpen()
 QString FileName()
 {
     return ModMain::SQLite().GetDBFilename();
+}
+
+QString Folder()
+{
+    return IsOpen() ? QFileInfo(FileName()).absolutePath() : QString();
 }
 
 } // namespace Project

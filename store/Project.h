@@ -11,5 +11,7 @@ void Close();
 bool IsOpen();
 // The open project's path; "" when none is open.
 QString FileName();
+// The folder of the open project, where the file dialogs start; "" when none is open.
+QString Folder();
 
 } // namespace Project

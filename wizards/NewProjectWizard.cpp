@@ -83,9 +83,10 @@ private:
         QString filter = QStringLiteral("Periodix Project (*.PRDX)|*.PRDX");
         int32_t filterIndex = 1;
         int32_t flags = 0;
-        return Common::DlgGetSaveFileName(ModMain::WizardProjectFilename, title, true, filter, filterIndex, QString(),
-                                          QStringLiteral("Save Project As"), QStringLiteral("PRDX"), main.Window(),
-                                          flags);
+        // A new project is most likely wanted beside the open one.
+        return Common::DlgGetSaveFileName(ModMain::WizardProjectFilename, title, true, filter, filterIndex,
+                                          Project::Folder(), QStringLiteral("Save Project As"), QStringLiteral("PRDX"),
+                                          main.Window(), flags);
     }
 
     void makeFile()

@@ -210,16 +210,23 @@ void WizardStep::showEvent(QShowEvent* event)
 }
 
 // The buttons are made before the step's own controls; the keyboard should
-// reach them last, and the focus start on the step's first control.
+// reach them last, and the focus start on the step's first control (left
+// alone, the dialog would start it on Next). A welcome step's check box is
+// no choice to start on.
 void WizardStep::putButtonsLastInTabOrder()
 {
+    QWidget* first = nullptr;
     QWidget* last = nullptr;
-    for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain())
-        if (w != cmdBack && w != cmdNext && w != cmdCancel && (w->focusPolicy() & Qt::TabFocus)) last = w;
+    for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
+        if (w == cmdBack || w == cmdNext || w == cmdCancel || !(w->focusPolicy() & Qt::TabFocus)) continue;
+        if (!first && !qobject_cast<QCheckBox*>(w)) first = w;
+        last = w;
+    }
     if (!last) return;
     setTabOrder(last, cmdBack);
     setTabOrder(cmdBack, cmdNext);
     setTabOrder(cmdNext, cmdCancel);
+    if (first && !focusWidget()) first->setFocus();
 }
 
 void WizardStep::keyPressEvent(QKeyEvent* event)

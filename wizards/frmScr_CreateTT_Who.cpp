@@ -28,6 +28,10 @@ frmScr_CreateTT_Who::frmScr_CreateTT_Who(QWidget* parent)
     buildControls();
     Form_Load();
     connect(txtWho, &QLineEdit::textChanged, this, [this] { txtWho_Change(); });
+    // With "Create new..." chosen, as in a project without classes, the
+    // user's next act is typing the name.
+    const bool createNew = Common::ItemData(*cboWho, cboWho->currentIndex()) == kCreateNew;
+    (createNew ? static_cast<QWidget*>(txtWho) : cboWho)->setFocus();
 }
 
 void frmScr_CreateTT_Who::buildControls()

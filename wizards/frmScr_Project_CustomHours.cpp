@@ -27,6 +27,9 @@ frmScr_Project_CustomHours::frmScr_Project_CustomHours(QWidget* parent)
     cboHour->setObjectName(QStringLiteral("cboHour"));
     cboHour->setEditable(true);
     cboHour->setInsertPolicy(QComboBox::NoInsert);
+    // Enter adds the text as it stands: an inline completion would swallow
+    // the first Enter and turn a typed "9:00" into the listed "9:00:00 AM".
+    cboHour->setCompleter(nullptr);
     cmdAdd = StepControls::Button(QStringLiteral("cmdAdd"), QStringLiteral("&Add"), this);
     lstHour = StepControls::List(QStringLiteral("lstHour"), this);
     cmdRemove = StepControls::Button(QStringLiteral("cmdRemove"), QStringLiteral("&Remove"), this);

@@ -79,7 +79,7 @@ TEST_P(GridOrientation, ShowsTitlesCellsAndSizes)
         EXPECT_EQ(g.RowHeight(1), 1200); // DayTitle.Height
         EXPECT_EQ(g.ColWidth(1), 1600); // TimeTitle.Width
     } else {
-        EXPECT_EQ(g.ColWidth(1), 600); // DayTitle.Width
+        EXPECT_GE(g.ColWidth(1), 600); // DayTitle.Width, or what "Monday" needs
         EXPECT_EQ(g.RowHeight(1), 1200); // TimeTitle.Height
     }
     EXPECT_EQ(window().windowTitle(), QStringLiteral("Periodix - Class 7B"));
@@ -141,7 +141,7 @@ TEST_F(DisplayTest, SizesAreSavedWhenTheTimetableIsLeftAndAtExit)
     // Turned round, A keeps the other orientation's sizes apart.
     SetTimeOnTop(a, false);
     window().LoadTimetable(a);
-    EXPECT_EQ(grid().ColWidth(1), 600);
+    EXPECT_GE(grid().ColWidth(1), 600);
     EXPECT_EQ(grid().RowHeight(2), 1200);
     grid().SetColWidth(1, 700);
     window().close(); // exit saves too
@@ -346,5 +346,28 @@ TEST_F(DisplayTest, TheTitleColumnFitsItsLongestTitle)
         for (int r = 1; r < g.Rows(); ++r)
             EXPECT_GE(g.columnWidth(0), g.itemDelegate()->sizeHint(option, g.model()->index(r, 0)).width())
                 << g.TextMatrix(r, 0).toStdString();
+    }
+}
+
+// Titles across the top are read whole too: a day column keeps its stored
+// width when its title fits, and is widened when it does not.
+TEST_F(DisplayTest, DaysAcrossTheTopShowTheirTitlesWhole)
+{
+    const struct {
+        QString day;
+        bool widened;
+    } cases[] = {{QStringLiteral("M"), false}, {QStringLiteral("Wednesday"), true}};
+    for (const auto& c : cases) {
+        const int32_t tt = school.AddClassTimetable(school.AddClass(c.day));
+        ModMain::SQLite().Execute(QStringLiteral("UPDATE DayTitle SET DOW = ? WHERE ID = ?"),
+                                  {c.day, school.DayTitleID(tt, 1)});
+        SetTimeOnTop(tt, false);
+        window().LoadTimetable(tt);
+        FlexGrid& g = grid();
+        ASSERT_EQ(g.TextMatrix(0, 1), c.day);
+        EXPECT_EQ(g.ColWidth(1) > 600, c.widened) << c.day.toStdString();
+        QStyleOptionViewItem option;
+        option.initFrom(&g);
+        EXPECT_GE(g.columnWidth(1), g.itemDelegate()->sizeHint(option, g.model()->index(0, 1)).width());
     }
 }

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
@@ -126,6 +127,10 @@ TEST_F(ShellTest, OpenProjectShowsTheFirstTimetableOfTheChosenFile)
     w.LoadTimetable(timetables[1]);
     w.mnuFileOpenProject_Click();
     EXPECT_EQ(ModMain::TimetableID, timetables[0]);
+    // With no project open the dialog starts wherever it likes; then in the open project's folder.
+    ASSERT_EQ(files.requests.size(), 2u);
+    EXPECT_EQ(files.requests[0].folder, QString());
+    EXPECT_EQ(files.requests[1].folder, QFileInfo(project.Path()).absolutePath());
     EXPECT_TRUE(ModMain::SQLite().IsDBOpen());
     // The path is stored only at an orderly exit.
     EXPECT_EQ(Config(QStringLiteral("LastDB")), QStringLiteral("<missing>"));

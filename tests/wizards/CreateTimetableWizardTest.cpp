@@ -14,8 +14,10 @@
 #include "wizards/frmScr_CreateTT_Type.h"
 #include "wizards/frmScr_CreateTT_Who.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTest>
 
 namespace {
 
@@ -272,6 +274,47 @@ TEST_F(OwnerStep, ProjectWithoutClassesOffersOnlyCreateNew)
     step.cmdNext->click();
     EXPECT_EQ(boxes.prompts, QStringList{"You have not entered a name. Please enter a name to continue."});
     EXPECT_EQ(ModMain::WizardScreen, CreateTimetableWizard::WhoStep);
+}
+
+// A step starts the keyboard on its own control, not on Next.
+TEST_F(CreateTimetableWizardTest, TypeStepStartsOnItsList)
+{
+    frmScr_CreateTT_Type step;
+    step.show();
+    step.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&step));
+    EXPECT_EQ(QApplication::focusWidget(), step.cboType);
+    QTest::keyClick(step.cboType, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), step.cmdBack);
+}
+
+// The keyboard starts where the user acts: typing a name and Enter makes the
+// class when only "Create new..." is there; with classes, the list has the focus.
+TEST_F(OwnerStep, KeyboardStartsOnTheChoiceToMake)
+{
+    const struct {
+        bool withClasses;
+        const char* focused;
+    } cases[] = {{true, "cboWho"}, {false, "txtWho"}};
+    for (const auto& c : cases) {
+        if (!c.withClasses) {
+            ModMain::SQLite().Execute(QStringLiteral("DELETE FROM Timetable"));
+            ModMain::SQLite().Execute(QStringLiteral("DELETE FROM Class WHERE id <> 1"));
+        }
+        ModMain::WizardScreen = CreateTimetableWizard::WhoStep;
+        frmScr_CreateTT_Who step;
+        step.show();
+        step.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&step));
+        QWidget* const focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        EXPECT_EQ(focus->objectName(), c.focused) << c.withClasses;
+        if (c.withClasses) continue;
+        QTest::keyClicks(focus, QStringLiteral("7C"));
+        QTest::keyClick(focus, Qt::Key_Return);
+        EXPECT_EQ(ModMain::WizardScreen, CreateTimetableWizard::WhoStep + 1);
+        EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) AS n FROM Class WHERE name = '7C'")), 1);
+    }
 }
 
 } // namespace

@@ -109,6 +109,17 @@ TEST_F(CustomTemplateTest, HourComboListsEveryFifthMinuteFromEight)
     sub.lstHour->setCurrentRow(0);
     sub.cmdRemove->click();
     EXPECT_EQ(sub.lstHour->count(), 1);
+
+    // A typed time goes in as typed at the first Enter, even when it begins a listed one.
+    sub.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&sub));
+    QLineEdit* const edit = sub.cboHour->lineEdit();
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("9:00"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    ASSERT_EQ(sub.lstHour->count(), 2);
+    EXPECT_EQ(sub.lstHour->item(1)->text(), QStringLiteral("9:00"));
 }
 
 TEST_F(CustomTemplateTest, DayChecks)

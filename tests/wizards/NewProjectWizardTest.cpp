@@ -5,12 +5,14 @@
 #include "WizardScript.h"
 #include "fixture/School.h"
 #include "store/ModMain.h"
+#include "store/Project.h"
 #include "store/ProjectSetup.h"
 #include "store/TimeText.h"
 #include "support/Dialogs.h"
 #include "support/StubMainWindow.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -180,6 +182,20 @@ TEST_F(NewProjectWizardTest, SaveDialogAsksForAProjectFile)
     EXPECT_EQ(r.defaultSuffix, "PRDX");
     EXPECT_TRUE(r.filter.contains("*.PRDX") && r.filter.contains("*.prdx")) << r.filter.toStdString();
     EXPECT_TRUE(r.fileName.isEmpty());
+}
+
+// A new project is asked for beside the open one; with none open, wherever the dialog likes.
+TEST_F(NewProjectWizardTest, SaveDialogStartsInTheOpenProjectsFolder)
+{
+    for (const bool open : {false, true}) {
+        if (open) {
+            ASSERT_TRUE(ProjectSetup::CopyTemplate(Path("Old.PRDX")).ok);
+            ASSERT_TRUE(Project::Open(Path("Old.PRDX")));
+        }
+        RunWizard({{kWelcome, Next()}}, {QString()}); // the dialog is cancelled
+        ASSERT_EQ(requests.size(), 1u);
+        EXPECT_EQ(requests[0].folder, open ? QFileInfo(Path("Old.PRDX")).absolutePath() : QString()) << open;
+    }
 }
 
 struct BuiltInCase {
