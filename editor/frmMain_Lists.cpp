@@ -76,4 +76,5 @@ void frmMain::RefreshResources()
         view_->PutCursorBack(oldRow, oldCol); // the rebuild leaves the cursor where the drawing ended
     }
     g_Click();
+    fitListAreaLater(); // a new or renamed entry may be longer than any before
 }

@@ -74,6 +74,7 @@ TEST_F(DisplayTest, WideningTheListAreaWidensThePanelsAndTheirNames)
     const int areaBefore = window().c1ListControls->width();
 
     splitter->setSizes({before + 200, window().width() - before - 200});
+    emit splitter->splitterMoved(before + 200, 1); // as a drag of the divider reports it
     QCoreApplication::processEvents();
     EXPECT_GE(window().c1ListControls->width(), areaBefore + 190);
     EXPECT_GE(window().c1Subjects->width(), before + 190);
@@ -83,6 +84,72 @@ TEST_F(DisplayTest, WideningTheListAreaWidensThePanelsAndTheirNames)
     EXPECT_EQ(names.columnWidth(ResourceLists::NameCol),
               std::max(designed, names.viewport()->width() - names.columnWidth(ResourceLists::SelCol)));
     EXPECT_EQ(names.ColWidth(ResourceLists::NameCol), 1300);
+}
+
+namespace {
+
+QSplitter& listSplitter()
+{
+    auto* splitter = frmMain::Instance().findChild<QSplitter*>(QStringLiteral("ListGridSplitter"));
+    EXPECT_NE(splitter, nullptr);
+    return *splitter;
+}
+
+bool namesShowWhole(const FlexGrid& list)
+{
+    return list.columnWidth(ResourceLists::NameCol) * FlexGrid::TwipsPerPixel
+        >= list.FitColWidth(ResourceLists::NameCol);
+}
+
+} // namespace
+
+// The list area grows for long names while the window has room, and gives
+// the room back to the grid when the window shrinks again.
+TEST_F(DisplayTest, TheListAreaFitsLongNamesWhileTheWindowHasRoom)
+{
+    school.AddTutor(QStringLiteral("Dr Wilhelmina Featherstonehaugh"));
+    for (int i = 0; i < 30; ++i) school.AddRoom(QStringLiteral("R%1").arg(i)); // a vertical scroll bar
+    window().LoadTimetable(school.AddClassTimetable(school.AddClass(QStringLiteral("7B"))));
+    const int designed = qRound(3045.0 / FlexGrid::TwipsPerPixel);
+    const struct {
+        QSize size;
+        bool roomForNames;
+    } cases[] = {
+        {{1600, 1000}, true}, // maximised
+        {{646, 569}, false}, // the designed size: the area stays as designed
+        {{1400, 900}, true},
+    };
+    ShowWindow();
+    for (const auto& c : cases) {
+        window().resize(c.size);
+        QTest::qWait(20);
+        const int area = window().c1ListControls->width();
+        EXPECT_EQ(namesShowWhole(*window().gTutor), c.roomForNames) << c.size.width();
+        EXPECT_LE(area, std::max(designed, c.size.width() / 4)) << c.size.width();
+        if (!c.roomForNames) {
+            EXPECT_EQ(area, designed);
+        }
+        for (const FlexGrid* list : {window().gTutor, window().gSubject, window().gRoom})
+            EXPECT_FALSE(list->horizontalScrollBar()->isVisible()) << list->objectName().toStdString();
+    }
+    EXPECT_TRUE(window().gRoom->verticalScrollBar()->isVisible());
+}
+
+TEST_F(DisplayTest, AListAreaTheUserDraggedKeepsItsWidth)
+{
+    school.AddTutor(QStringLiteral("Dr Wilhelmina Featherstonehaugh"));
+    window().LoadTimetable(school.AddClassTimetable(school.AddClass(QStringLiteral("7B"))));
+    window().resize(1400, 900);
+    ShowWindow();
+    QTest::qWait(20);
+    QSplitter& splitter = listSplitter();
+    const int dragged = qRound(3045.0 / FlexGrid::TwipsPerPixel) + 10;
+    splitter.setSizes({dragged, splitter.width() - dragged});
+    emit splitter.splitterMoved(dragged, 1);
+    window().resize(1500, 950);
+    QTest::qWait(20);
+    EXPECT_EQ(window().c1ListControls->width(), dragged);
+    EXPECT_FALSE(namesShowWhole(*window().gTutor));
 }
 
 TEST_F(DisplayTest, ATimetableOpensAtItsTopLeftCorner)
