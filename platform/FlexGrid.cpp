@@ -555,6 +555,18 @@ void FlexGrid::ShowTopLeft()
     verticalScrollBar()->setValue(verticalScrollBar()->minimum());
 }
 
+QPoint FlexGrid::ScrollPosition() const
+{
+    return {horizontalScrollBar()->value(), verticalScrollBar()->value()};
+}
+
+void FlexGrid::SetScrollPosition(const QPoint& position)
+{
+    updateGeometries(); // the scroll ranges of the lines as they are now
+    horizontalScrollBar()->setValue(position.x());
+    verticalScrollBar()->setValue(position.y());
+}
+
 void FlexGrid::SetStretchCol(int c)
 {
     stretchCol_ = std::max(-1, c);

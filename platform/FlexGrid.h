@@ -121,6 +121,9 @@ public:
     void ShowCell(int r, int c);
     // Scrolls back to the first body row and column.
     void ShowTopLeft();
+    // The view's scroll position, to be put back after the grid is rebuilt.
+    QPoint ScrollPosition() const;
+    void SetScrollPosition(const QPoint& position);
 
     // The column takes the width the view has left over (ColWidth still reads
     // back its own width as set); -1 for none. While the view is narrower

@@ -5,8 +5,11 @@
 #include "editor/ResourceLists.h"
 #include "editor/ResourcePanel.h"
 
+#include <QAction>
 #include <QScrollBar>
 #include <QSplitter>
+
+#include <functional>
 
 using ModMain::EntityKind;
 
@@ -169,4 +172,41 @@ TEST_F(DisplayTest, ATimetableOpensAtItsTopLeftCorner)
     EXPECT_EQ(g.Col(), g.Cols() - 1); // the cursor comes back where it was
     EXPECT_EQ(g.horizontalScrollBar()->value(), 0);
     EXPECT_EQ(g.verticalScrollBar()->value(), 0);
+}
+
+// A rebuild of the shown timetable (the lunch line, resources changed in a
+// dialog) leaves the view where the user had scrolled it.
+TEST_F(DisplayTest, RebuildingTheShownTimetableKeepsTheViewScrolled)
+{
+    school.AddWeek(0, 7); // ten periods in all with the fixture's week, wider than the window
+    const int32_t tt = school.AddClassTimetable(school.AddClass(QStringLiteral("A")));
+    window().resize(500, 400);
+    ShowWindow();
+    window().LoadTimetable(tt);
+    FlexGrid& g = grid();
+    g.setFocus();
+    for (int i = 0; i < 12; ++i) QTest::keyClick(&g, Qt::Key_Right);
+    const int scrolled = g.horizontalScrollBar()->value();
+    ASSERT_GT(scrolled, 0);
+    const int col = g.Col();
+    const auto toggleLunch = [] {
+        frmMain::Instance().findChild<QAction*>(QStringLiteral("mnuFormatDefineLunchColumn"))->trigger();
+    };
+
+    const struct {
+        const char* what;
+        std::function<void()> rebuild;
+        bool lunchTitle; // the rebuild really happened: the period's title follows the lunch line
+    } cases[] = {
+        {"lunch line on", toggleLunch, true},
+        {"lunch line off", toggleLunch, false},
+        {"resources changed", [] { frmMain::Instance().RefreshResources(); }, false},
+    };
+    for (const auto& c : cases) {
+        c.rebuild();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(g.Col(), col) << c.what;
+        EXPECT_EQ(g.horizontalScrollBar()->value(), scrolled) << c.what;
+        EXPECT_EQ(g.TextMatrix(0, col) == QStringLiteral("Lunch"), c.lunchTitle) << c.what;
+    }
 }
