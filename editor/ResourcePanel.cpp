@@ -117,6 +117,11 @@ void ResourcePanel::ShowTicked()
         }
 }
 
+int ResourcePanel::NameColumnShortfall() const
+{
+    return list_->FitColWidth(ResourceLists::NameCol) / kTwips - list_->columnWidth(ResourceLists::NameCol);
+}
+
 int32_t ResourcePanel::EntityAt(int row) const
 {
     return Common::ToLong(list_->RowData(row));

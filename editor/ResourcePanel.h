@@ -37,6 +37,8 @@ public:
     void RefreshSelection(int32_t slotID, int32_t projectPeriodID, int32_t projectDayID);
     // Scrolls the first ticked row into view; the view stays where it is when none is ticked.
     void ShowTicked();
+    // Pixels the name column lacks to show every name whole; below 0 when it has room to spare.
+    int NameColumnShortfall() const;
     // The entity a list row stands for.
     int32_t EntityAt(int row) const;
 

@@ -127,6 +127,13 @@ void TimetableView::Build(int32_t timetableID)
         RefreshCell(cell.dayTitleID, cell.timeTitleID, cell.slotID, cell.specialID);
 }
 
+void TimetableView::Rebuild(int32_t timetableID)
+{
+    const QPoint scrolled = g_->ScrollPosition();
+    Build(timetableID);
+    g_->SetScrollPosition(scrolled);
+}
+
 void TimetableView::Save()
 {
     if (ModMain::TimetableID == 0) return;

@@ -20,6 +20,9 @@ public:
 
     // Rebuilds the grid for the timetable: titles, line sizes and cells.
     void Build(int32_t timetableID);
+    // Builds the shown timetable again where the user is looking: the view
+    // keeps its scroll position.
+    void Rebuild(int32_t timetableID);
     // Stores the sizes of the shown timetable's lines; nothing when none is shown.
     void Save();
     // Scrolls the grid back to its top-left corner.

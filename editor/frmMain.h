@@ -13,6 +13,7 @@
 class FlexGrid;
 class QAction;
 class QLabel;
+class QSplitter;
 class QLineEdit;
 class QMenu;
 class CellEditing;
@@ -166,6 +167,10 @@ private:
 
     void buildLayout();
     void buildListPanels();
+    // Widens the list area, up to a share of the window, until every name
+    // shows whole; once the user drags the divider the width is theirs.
+    void fitListArea();
+    void fitListAreaLater();
     ResourcePanel& panelOf(const QWidget* panel) const;
     void buildMenus();
     void buildFileMenu();
@@ -195,6 +200,9 @@ private:
     QLabel* statusPanel1 = nullptr;
     TimetableView* view_ = nullptr;
     std::array<ResourcePanel*, 4> panels_{}; // by EntityKind
+    QSplitter* listSplitter_ = nullptr;
+    bool listAreaDragged_ = false;
+    bool listAreaFitPending_ = false;
     CellEditing* cellEditing_ = nullptr;
     SpecialPeriods* specialPeriods_ = nullptr;
     NameBoxes* nameBoxes_ = nullptr;

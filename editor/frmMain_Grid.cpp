@@ -6,9 +6,10 @@
 #include "platform/MsgBox.h"
 #include "store/ModMain.h"
 
+// Always the shown timetable: the user keeps the part of it in view.
 void frmMain::RefreshTable(int32_t ID)
 {
-    view_->Build(ID);
+    view_->Rebuild(ID);
     g_Click();
 }
 

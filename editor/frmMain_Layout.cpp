@@ -11,15 +11,21 @@
 #include <QEvent>
 #include <QRect>
 #include <QSplitter>
+#include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 #include <vector>
 
 namespace {
 
 constexpr int kTwips = FlexGrid::TwipsPerPixel;
 constexpr int kListAreaTwips = 3045; // the list area's designed width
+// The list area grows for long names while the grid keeps the rest of the window.
+constexpr int kListAreaShare = 4;
 
 } // namespace
 
@@ -52,6 +58,9 @@ void frmMain::buildLayout()
     central->setStretchFactor(1, 1);
     central->setSizes({kListAreaTwips / kTwips, width() - kListAreaTwips / kTwips});
     setCentralWidget(central);
+    listSplitter_ = central;
+    connect(central, &QSplitter::splitterMoved, this, [this] { listAreaDragged_ = true; });
+    C1Elastic1->installEventFilter(this);
 }
 
 void frmMain::buildListPanels()
@@ -88,6 +97,7 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
 {
     // The list area follows the window through the layout; its panels follow it here.
     if (watched == c1ListControls && event->type() == QEvent::Resize) Form_Resize();
+    if (watched == C1Elastic1 && event->type() == QEvent::Resize) fitListAreaLater();
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -131,6 +141,31 @@ void frmMain::Form_Resize()
         const int right = kListAreaTwips / kTwips - panelOf(panel).DesignRight();
         panel->setGeometry(panel->x(), top, c1ListControls->width() - panel->x() - right, bottom - top);
     }
+    fitListAreaLater();
+}
+
+// Measured once the panels have taken their new sizes.
+void frmMain::fitListAreaLater()
+{
+    if (std::exchange(listAreaFitPending_, true)) return;
+    QTimer::singleShot(0, this, [this] {
+        listAreaFitPending_ = false;
+        fitListArea();
+    });
+}
+
+void frmMain::fitListArea()
+{
+    if (listAreaDragged_ || !c1ListControls->isVisible()) return;
+    int change = std::numeric_limits<int>::min();
+    for (const ResourcePanel* panel : panels_)
+        if (panel->Panel()->isVisible()) change = std::max(change, panel->NameColumnShortfall());
+    if (change == std::numeric_limits<int>::min()) return;
+    const int designed = kListAreaTwips / kTwips;
+    const int room = std::max(designed, listSplitter_->width() / kListAreaShare);
+    const int wanted = std::clamp(c1ListControls->width() + change, designed, room);
+    if (wanted == c1ListControls->width()) return;
+    listSplitter_->setSizes({wanted, listSplitter_->width() - listSplitter_->handleWidth() - wanted});
 }
 
 void frmMain::showListPanelsFor(const QString& type)

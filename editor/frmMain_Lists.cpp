@@ -72,8 +72,9 @@ void frmMain::RefreshResources()
     RefreshRoomList(ModMain::TimetableID);
     RefreshClassList(ModMain::TimetableID);
     if (ModMain::TimetableID != 0) {
-        view_->Build(ModMain::TimetableID);
+        view_->Rebuild(ModMain::TimetableID);
         view_->PutCursorBack(oldRow, oldCol); // the rebuild leaves the cursor where the drawing ended
     }
     g_Click();
+    fitListAreaLater(); // a new or renamed entry may be longer than any before
 }

@@ -280,6 +280,7 @@ QString FlexGrid::TextMatrix(int r, int c) const
 void FlexGrid::SetTextMatrix(int r, int c, const QString& s)
 {
     cell(r, c)->setText(s);
+    if (c == stretchCol_ && r < fixedRows_) applyStretch(); // its title bounds how far it gives way
 }
 
 QVariant FlexGrid::CellData() const
@@ -554,6 +555,18 @@ void FlexGrid::ShowTopLeft()
     verticalScrollBar()->setValue(verticalScrollBar()->minimum());
 }
 
+QPoint FlexGrid::ScrollPosition() const
+{
+    return {horizontalScrollBar()->value(), verticalScrollBar()->value()};
+}
+
+void FlexGrid::SetScrollPosition(const QPoint& position)
+{
+    updateGeometries(); // the scroll ranges of the lines as they are now
+    horizontalScrollBar()->setValue(position.x());
+    verticalScrollBar()->setValue(position.y());
+}
+
 void FlexGrid::SetStretchCol(int c)
 {
     stretchCol_ = std::max(-1, c);
@@ -567,7 +580,11 @@ void FlexGrid::applyStretch()
     for (int c = 0; c < columnCount(); ++c)
         if (c != stretchCol_ && !isColumnHidden(c)) others += columnWidth(c);
     const int twips = colTwips_[size_t(stretchCol_)];
-    const int least = twips >= 0 ? toPixels(twips) : horizontalHeader()->defaultSectionSize();
+    const int own = twips >= 0 ? toPixels(twips) : horizontalHeader()->defaultSectionSize();
+    // A view narrower than the columns as set takes the width from the
+    // stretched column first, as long as its title still shows whole.
+    const int titles = std::min(fixedRows_, rowCount());
+    const int least = std::min(own, titles > 0 ? fitPixels(stretchCol_, 0, titles) : own);
     settingSize_ = true;
     setColumnWidth(stretchCol_, std::max(least, viewport()->width() - others));
     settingSize_ = false;
@@ -576,20 +593,26 @@ void FlexGrid::applyStretch()
 int FlexGrid::FitColWidth(int c) const
 {
     checkCol(c);
-    int widest = 0;
-    for (int r = 0; r < rowCount(); ++r) widest = std::max(widest, FitCellWidth(r, c));
-    return widest;
+    return fitPixels(c, 0, rowCount()) * TwipsPerPixel;
 }
 
 int FlexGrid::FitCellWidth(int r, int c) const
 {
     checkRow(r);
     checkCol(c);
+    return fitPixels(c, r, r + 1) * TwipsPerPixel;
+}
+
+int FlexGrid::fitPixels(int c, int firstRow, int endRow) const
+{
     ensurePolished(); // the font the grid will show, even before it is first shown
     QStyleOptionViewItem opt;
     initViewItemOption(&opt);
+    int widest = 0;
+    for (int r = firstRow; r < endRow; ++r)
+        widest = std::max(widest, itemDelegate()->sizeHint(opt, model()->index(r, c)).width());
     const int gridLine = showGrid() ? 1 : 0;
-    return (itemDelegate()->sizeHint(opt, model()->index(r, c)).width() + gridLine) * TwipsPerPixel;
+    return widest + gridLine;
 }
 
 int FlexGrid::fixedHeight() const

@@ -121,10 +121,15 @@ public:
     void ShowCell(int r, int c);
     // Scrolls back to the first body row and column.
     void ShowTopLeft();
+    // The view's scroll position, to be put back after the grid is rebuilt.
+    QPoint ScrollPosition() const;
+    void SetScrollPosition(const QPoint& position);
 
-    // The column takes the width the view has left over, never less than its
-    // own width as set (which ColWidth still reads back); -1 for none. A
-    // column the grid does not have yet stretches once it has it.
+    // The column takes the width the view has left over (ColWidth still reads
+    // back its own width as set); -1 for none. While the view is narrower
+    // than the columns as set, it gives up width down to what shows its
+    // title whole, so a narrow view needs no horizontal scroll bar. A column
+    // the grid does not have yet stretches once it has it.
     void SetStretchCol(int c);
     // The width in twips that shows every text of column c whole.
     int FitColWidth(int c) const;
@@ -188,6 +193,8 @@ private:
     void paintFixedCell(QPainter& painter, int r, int c);
     void keepClearOfTitles(const QModelIndex& index);
     void applyStretch();
+    // The pixels that show the texts of rows [firstRow, endRow) of column c whole.
+    int fitPixels(int c, int firstRow, int endRow) const;
 
     int row_ = -1, col_ = -1, rowSel_ = -1, colSel_ = -1;
     std::vector<int> rowTwips_, colTwips_; // sizes as set, so unchanged ones read back exactly

@@ -5,8 +5,11 @@
 #include "editor/ResourceLists.h"
 #include "editor/ResourcePanel.h"
 
+#include <QAction>
 #include <QScrollBar>
 #include <QSplitter>
+
+#include <functional>
 
 using ModMain::EntityKind;
 
@@ -74,6 +77,7 @@ TEST_F(DisplayTest, WideningTheListAreaWidensThePanelsAndTheirNames)
     const int areaBefore = window().c1ListControls->width();
 
     splitter->setSizes({before + 200, window().width() - before - 200});
+    emit splitter->splitterMoved(before + 200, 1); // as a drag of the divider reports it
     QCoreApplication::processEvents();
     EXPECT_GE(window().c1ListControls->width(), areaBefore + 190);
     EXPECT_GE(window().c1Subjects->width(), before + 190);
@@ -83,6 +87,72 @@ TEST_F(DisplayTest, WideningTheListAreaWidensThePanelsAndTheirNames)
     EXPECT_EQ(names.columnWidth(ResourceLists::NameCol),
               std::max(designed, names.viewport()->width() - names.columnWidth(ResourceLists::SelCol)));
     EXPECT_EQ(names.ColWidth(ResourceLists::NameCol), 1300);
+}
+
+namespace {
+
+QSplitter& listSplitter()
+{
+    auto* splitter = frmMain::Instance().findChild<QSplitter*>(QStringLiteral("ListGridSplitter"));
+    EXPECT_NE(splitter, nullptr);
+    return *splitter;
+}
+
+bool namesShowWhole(const FlexGrid& list)
+{
+    return list.columnWidth(ResourceLists::NameCol) * FlexGrid::TwipsPerPixel
+        >= list.FitColWidth(ResourceLists::NameCol);
+}
+
+} // namespace
+
+// The list area grows for long names while the window has room, and gives
+// the room back to the grid when the window shrinks again.
+TEST_F(DisplayTest, TheListAreaFitsLongNamesWhileTheWindowHasRoom)
+{
+    school.AddTutor(QStringLiteral("Dr Wilhelmina Featherstonehaugh"));
+    for (int i = 0; i < 30; ++i) school.AddRoom(QStringLiteral("R%1").arg(i)); // a vertical scroll bar
+    window().LoadTimetable(school.AddClassTimetable(school.AddClass(QStringLiteral("7B"))));
+    const int designed = qRound(3045.0 / FlexGrid::TwipsPerPixel);
+    const struct {
+        QSize size;
+        bool roomForNames;
+    } cases[] = {
+        {{1600, 1000}, true}, // maximised
+        {{646, 569}, false}, // the designed size: the area stays as designed
+        {{1400, 900}, true},
+    };
+    ShowWindow();
+    for (const auto& c : cases) {
+        window().resize(c.size);
+        QTest::qWait(20);
+        const int area = window().c1ListControls->width();
+        EXPECT_EQ(namesShowWhole(*window().gTutor), c.roomForNames) << c.size.width();
+        EXPECT_LE(area, std::max(designed, c.size.width() / 4)) << c.size.width();
+        if (!c.roomForNames) {
+            EXPECT_EQ(area, designed);
+        }
+        for (const FlexGrid* list : {window().gTutor, window().gSubject, window().gRoom})
+            EXPECT_FALSE(list->horizontalScrollBar()->isVisible()) << list->objectName().toStdString();
+    }
+    EXPECT_TRUE(window().gRoom->verticalScrollBar()->isVisible());
+}
+
+TEST_F(DisplayTest, AListAreaTheUserDraggedKeepsItsWidth)
+{
+    school.AddTutor(QStringLiteral("Dr Wilhelmina Featherstonehaugh"));
+    window().LoadTimetable(school.AddClassTimetable(school.AddClass(QStringLiteral("7B"))));
+    window().resize(1400, 900);
+    ShowWindow();
+    QTest::qWait(20);
+    QSplitter& splitter = listSplitter();
+    const int dragged = qRound(3045.0 / FlexGrid::TwipsPerPixel) + 10;
+    splitter.setSizes({dragged, splitter.width() - dragged});
+    emit splitter.splitterMoved(dragged, 1);
+    window().resize(1500, 950);
+    QTest::qWait(20);
+    EXPECT_EQ(window().c1ListControls->width(), dragged);
+    EXPECT_FALSE(namesShowWhole(*window().gTutor));
 }
 
 TEST_F(DisplayTest, ATimetableOpensAtItsTopLeftCorner)
@@ -102,4 +172,41 @@ TEST_F(DisplayTest, ATimetableOpensAtItsTopLeftCorner)
     EXPECT_EQ(g.Col(), g.Cols() - 1); // the cursor comes back where it was
     EXPECT_EQ(g.horizontalScrollBar()->value(), 0);
     EXPECT_EQ(g.verticalScrollBar()->value(), 0);
+}
+
+// A rebuild of the shown timetable (the lunch line, resources changed in a
+// dialog) leaves the view where the user had scrolled it.
+TEST_F(DisplayTest, RebuildingTheShownTimetableKeepsTheViewScrolled)
+{
+    school.AddWeek(0, 7); // ten periods in all with the fixture's week, wider than the window
+    const int32_t tt = school.AddClassTimetable(school.AddClass(QStringLiteral("A")));
+    window().resize(500, 400);
+    ShowWindow();
+    window().LoadTimetable(tt);
+    FlexGrid& g = grid();
+    g.setFocus();
+    for (int i = 0; i < 12; ++i) QTest::keyClick(&g, Qt::Key_Right);
+    const int scrolled = g.horizontalScrollBar()->value();
+    ASSERT_GT(scrolled, 0);
+    const int col = g.Col();
+    const auto toggleLunch = [] {
+        frmMain::Instance().findChild<QAction*>(QStringLiteral("mnuFormatDefineLunchColumn"))->trigger();
+    };
+
+    const struct {
+        const char* what;
+        std::function<void()> rebuild;
+        bool lunchTitle; // the rebuild really happened: the period's title follows the lunch line
+    } cases[] = {
+        {"lunch line on", toggleLunch, true},
+        {"lunch line off", toggleLunch, false},
+        {"resources changed", [] { frmMain::Instance().RefreshResources(); }, false},
+    };
+    for (const auto& c : cases) {
+        c.rebuild();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(g.Col(), col) << c.what;
+        EXPECT_EQ(g.horizontalScrollBar()->value(), scrolled) << c.what;
+        EXPECT_EQ(g.TextMatrix(0, col) == QStringLiteral("Lunch"), c.lunchTitle) << c.what;
+    }
 }

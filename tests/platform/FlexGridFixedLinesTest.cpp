@@ -102,7 +102,7 @@ TEST_F(FixedLines, MovingTheCurrentCellFromCodeScrollsNothingUntilAsked)
     EXPECT_EQ(g.horizontalScrollBar()->value(), 0);
 }
 
-TEST(FlexGridStretch, TheStretchedColumnTakesWhatIsLeftButNeverLessThanItsWidth)
+TEST(FlexGridStretch, TheStretchedColumnTakesWhatIsLeftAndGivesWayDownToItsTitle)
 {
     FlexGrid g;
     g.SetCols(3);
@@ -111,21 +111,42 @@ TEST(FlexGridStretch, TheStretchedColumnTakesWhatIsLeftButNeverLessThanItsWidth)
     g.SetColWidth(1, 600);
     g.SetColWidth(2, 1300);
     g.SetStretchCol(2);
+    g.SetTextMatrix(0, 2, QStringLiteral("Tutor"));
+    g.SetTextMatrix(1, 2, QStringLiteral("A name far longer than the column as set"));
     g.resize(400, 200);
     g.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
 
-    const int least = qRound(1300.0 / FlexGrid::TwipsPerPixel);
+    const int own = qRound(1300.0 / FlexGrid::TwipsPerPixel);
+    const int others = g.columnWidth(0) + g.columnWidth(1);
+    const int frame = g.width() - g.viewport()->width();
+    // The title's width, as the row of titles alone would need it.
+    FlexGrid titleOnly;
+    titleOnly.SetCols(3);
+    titleOnly.SetTextMatrix(0, 2, QStringLiteral("Tutor"));
+    const int title = titleOnly.FitColWidth(2) / FlexGrid::TwipsPerPixel;
+    ASSERT_LT(title, own);
+
     const struct {
-        int viewWidth;
-    } cases[] = {{400}, {250}, {100}, {600}};
+        int viewWidth; // of the view inside the grid's frame
+        int expected;
+    } cases[] = {
+        {others + own + 80, own + 80}, // room to spare: the column takes it all
+        {others + own, own}, // exactly the columns as set
+        {others + own - 10, own - 10}, // a few pixels short: the column gives way, no scroll bar
+        {others + title, title}, // down to its title
+        {others + title - 20, title}, // and no further
+        {others + own + 200, own + 200},
+    };
     for (const auto& c : cases) {
-        g.resize(c.viewWidth, 200);
+        g.resize(c.viewWidth + frame, 200);
         QCoreApplication::processEvents();
-        const int left = g.viewport()->width() - g.columnWidth(0) - g.columnWidth(1);
-        EXPECT_EQ(g.columnWidth(2), std::max(left, least)) << c.viewWidth;
+        EXPECT_EQ(g.columnWidth(2), c.expected) << c.viewWidth;
         EXPECT_EQ(g.ColWidth(2), 1300) << c.viewWidth; // the width as set still reads back
     }
+    g.resize(others + own - 10 + frame, 200);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(g.horizontalScrollBar()->isVisible());
     g.SetColHidden(0, true); // a hidden column leaves its room to the stretched one
-    EXPECT_EQ(g.columnWidth(2), std::max(g.viewport()->width() - g.columnWidth(1), least));
+    EXPECT_EQ(g.columnWidth(2), g.viewport()->width() - g.columnWidth(1));
 }
