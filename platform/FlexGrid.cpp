@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <optional>
 
 namespace {
 
@@ -45,6 +46,38 @@ void checkAlignmentCode(int code)
 int toPixels(int twips)
 {
     return std::max(0, int(std::lround(twips / double(FlexGrid::TwipsPerPixel))));
+}
+
+// Whether x sorts before y under a sort order's kind: 1 generic, 2 numeric,
+// 3 text ignoring case, 4 text.
+bool sortsBefore(const QString& x, const QString& y, int kind)
+{
+    bool xn = false, yn = false;
+    const double dx = x.toDouble(&xn), dy = y.toDouble(&yn);
+    switch (kind) {
+    case 1: // generic: numbers as numbers, before texts
+        if (xn && yn) return dx < dy;
+        if (xn != yn) return xn;
+        return x < y;
+    case 2: // numeric: a text counts as 0
+        return (xn ? dx : 0.0) < (yn ? dy : 0.0);
+    case 3: return x.compare(y, Qt::CaseInsensitive) < 0;
+    default: return x < y;
+    }
+}
+
+// The keys' positions in sorted order; odd orders ascend, even ones descend, equal keys keep their order.
+std::vector<int> sortedOrder(const std::vector<QString>& keys, int order)
+{
+    const int kind = (order + 1) / 2;
+    const bool descending = order % 2 == 0;
+    std::vector<int> perm(keys.size());
+    std::iota(perm.begin(), perm.end(), 0);
+    std::stable_sort(perm.begin(), perm.end(), [&](int a, int b) {
+        return descending ? sortsBefore(keys[size_t(b)], keys[size_t(a)], kind)
+                          : sortsBefore(keys[size_t(a)], keys[size_t(b)], kind);
+    });
+    return perm;
 }
 
 // Draws title cells as titles (never highlighted) and a check box without
@@ -259,8 +292,7 @@ void FlexGrid::showSelection()
 
 QString FlexGrid::Text() const
 {
-    if (row_ < 0 || col_ < 0) return QString();
-    return TextMatrix(row_, col_);
+    return hasCurrent() ? TextMatrix(row_, col_) : QString();
 }
 
 void FlexGrid::SetText(const QString& s)
@@ -271,10 +303,7 @@ void FlexGrid::SetText(const QString& s)
 
 QString FlexGrid::TextMatrix(int r, int c) const
 {
-    checkRow(r);
-    checkCol(c);
-    const QTableWidgetItem* it = item(r, c);
-    return it ? it->text() : QString();
+    return dataAt(r, c, Qt::DisplayRole).toString();
 }
 
 void FlexGrid::SetTextMatrix(int r, int c, const QString& s)
@@ -285,8 +314,7 @@ void FlexGrid::SetTextMatrix(int r, int c, const QString& s)
 
 QVariant FlexGrid::CellData() const
 {
-    if (row_ < 0 || col_ < 0) return QVariant();
-    return CellDataAt(row_, col_);
+    return hasCurrent() ? CellDataAt(row_, col_) : QVariant();
 }
 
 void FlexGrid::SetCellData(const QVariant& v)
@@ -297,10 +325,15 @@ void FlexGrid::SetCellData(const QVariant& v)
 
 QVariant FlexGrid::CellDataAt(int r, int c) const
 {
+    return dataAt(r, c, CellDataRole);
+}
+
+QVariant FlexGrid::dataAt(int r, int c, int role) const
+{
     checkRow(r);
     checkCol(c);
     const QTableWidgetItem* it = item(r, c);
-    return it ? it->data(CellDataRole) : QVariant();
+    return it ? it->data(role) : QVariant();
 }
 
 void FlexGrid::SetCellDataAt(int r, int c, const QVariant& v)
@@ -491,39 +524,26 @@ void FlexGrid::Sort(int c, int order)
     checkCol(c);
     if (order < 1 || order > 8)
         throw AppError(380, QStringLiteral("FlexGrid"), QStringLiteral("Invalid property value"));
+    if (rowCount() - fixedRows_ < 2) return;
+    std::vector<QString> keys;
+    for (int r = fixedRows_; r < rowCount(); ++r) keys.push_back(TextMatrix(r, c));
+    reorderBodyRows(sortedOrder(keys, order));
+    sortCol_ = c;
+    sortOrder_ = order;
+    showSelection();
+}
+
+// Body row i takes the row that was at body row perm[i], with its items, data and height.
+void FlexGrid::reorderBodyRows(const std::vector<int>& perm)
+{
     const int first = fixedRows_;
-    const int n = rowCount() - first;
-    if (n < 2) return;
-
-    std::vector<QString> key(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) key[size_t(i)] = TextMatrix(first + i, c);
-    const bool descending = order % 2 == 0;
-    auto less = [&](int a, int b) {
-        const QString& x = key[size_t(a)];
-        const QString& y = key[size_t(b)];
-        bool xn = false, yn = false;
-        const double dx = x.toDouble(&xn), dy = y.toDouble(&yn);
-        switch ((order + 1) / 2) {
-        case 1: // generic: numbers as numbers, before texts
-            if (xn && yn) return dx < dy;
-            if (xn != yn) return xn;
-            return x < y;
-        case 2: // numeric: a text counts as 0
-            return (xn ? dx : 0.0) < (yn ? dy : 0.0);
-        case 3: return x.compare(y, Qt::CaseInsensitive) < 0;
-        default: return x < y;
-        }
-    };
-    std::vector<int> perm(static_cast<size_t>(n));
-    std::iota(perm.begin(), perm.end(), 0);
-    std::stable_sort(perm.begin(), perm.end(), [&](int a, int b) { return descending ? less(b, a) : less(a, b); });
-
+    const int n = int(perm.size());
     const int cols = columnCount();
     std::vector<QTableWidgetItem*> items(size_t(n) * size_t(cols));
     for (int i = 0; i < n; ++i)
         for (int k = 0; k < cols; ++k) items[size_t(i) * size_t(cols) + size_t(k)] = takeItem(first + i, k);
-    std::vector<QVariant> data(rowData_.begin() + first, rowData_.end());
-    std::vector<int> twips(rowTwips_.begin() + first, rowTwips_.end());
+    const std::vector<QVariant> data(rowData_.begin() + first, rowData_.end());
+    const std::vector<int> twips(rowTwips_.begin() + first, rowTwips_.end());
     std::vector<int> px(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) px[size_t(i)] = rowHeight(first + i);
 
@@ -537,9 +557,6 @@ void FlexGrid::Sort(int c, int order)
         setRowHeight(first + i, px[from]);
     }
     settingSize_ = false;
-    sortCol_ = c;
-    sortOrder_ = order;
-    showSelection();
 }
 
 void FlexGrid::ShowCell(int r, int c)
@@ -778,37 +795,65 @@ void FlexGrid::mousePressEvent(QMouseEvent* e)
     const QPoint p = e->position().toPoint();
     clickPending_ = false;
     drag_ = Drag::None;
-
-    if (e->button() == Qt::LeftButton) {
-        if (const int c = colBorderAt(p); c >= 0) {
-            drag_ = Drag::ColSize;
-            dragLine_ = c;
-            dragStartPos_ = p.x();
-            dragStartSize_ = columnWidth(c);
-            return;
-        }
-        if (const int r = rowBorderAt(p); r >= 0) {
-            drag_ = Drag::RowSize;
-            dragLine_ = r;
-            dragStartPos_ = p.y();
-            dragStartSize_ = rowHeight(r);
-            return;
-        }
-    }
-
+    if (e->button() == Qt::LeftButton && startResize(p)) return;
     const QModelIndex idx = indexAt(p);
     if (!idx.isValid()) return;
-    const int r = idx.row(), c = idx.column();
-    if (IsFixedCell(r, c)) {
-        if (e->button() == Qt::LeftButton && sortOnTitle_ && r < fixedRows_ && c >= fixedCols_) {
-            drag_ = Drag::Title;
-            dragLine_ = c;
-        }
-        return;
-    }
+    if (IsFixedCell(idx.row(), idx.column()))
+        pressTitle(idx.row(), idx.column(), e->button());
+    else
+        pressCell(idx.row(), idx.column(), e);
+}
 
+// A press on a line border starts resizing that line.
+bool FlexGrid::startResize(const QPoint& p)
+{
+    if (const int c = colBorderAt(p); c >= 0) {
+        startDrag(Drag::ColSize, c, p.x(), columnWidth(c));
+        return true;
+    }
+    if (const int r = rowBorderAt(p); r >= 0) {
+        startDrag(Drag::RowSize, r, p.y(), rowHeight(r));
+        return true;
+    }
+    return false;
+}
+
+void FlexGrid::startDrag(Drag kind, int line, int pos, int size)
+{
+    drag_ = kind;
+    dragLine_ = line;
+    dragStartPos_ = pos;
+    dragStartSize_ = size;
+}
+
+// A left press on a column title may sort by it once released there.
+void FlexGrid::pressTitle(int r, int c, Qt::MouseButton button)
+{
+    if (button == Qt::LeftButton && sortOnTitle_ && r < fixedRows_ && c >= fixedCols_) {
+        drag_ = Drag::Title;
+        dragLine_ = c;
+    }
+}
+
+void FlexGrid::pressCell(int r, int c, QMouseEvent* e)
+{
+    const bool left = e->button() == Qt::LeftButton;
+    const bool moved = selectTo(r, c, left && (e->modifiers() & Qt::ShiftModifier) && hasCurrent());
+    if (left) {
+        drag_ = Drag::Select;
+        clickPending_ = true;
+    }
+    if (moved) emit RowColChange();
+    const QPoint p = e->position().toPoint();
+    emit MouseDown(buttonCode(e->button()), shiftCode(e->modifiers()), p.x() * double(TwipsPerPixel),
+                   p.y() * double(TwipsPerPixel));
+}
+
+// Moves the current cell, or with extend only the far corner of the block;
+// true when the current cell changed.
+bool FlexGrid::selectTo(int r, int c, bool extend)
+{
     const int oldRow = row_, oldCol = col_;
-    const bool extend = e->button() == Qt::LeftButton && (e->modifiers() & Qt::ShiftModifier) && row_ >= 0 && col_ >= 0;
     if (extend) {
         rowSel_ = r;
         colSel_ = c;
@@ -817,13 +862,7 @@ void FlexGrid::mousePressEvent(QMouseEvent* e)
         col_ = colSel_ = c;
     }
     showSelection();
-    if (e->button() == Qt::LeftButton) {
-        drag_ = Drag::Select;
-        clickPending_ = true;
-    }
-    if (row_ != oldRow || col_ != oldCol) emit RowColChange();
-    emit MouseDown(buttonCode(e->button()), shiftCode(e->modifiers()), p.x() * double(TwipsPerPixel),
-                   p.y() * double(TwipsPerPixel));
+    return row_ != oldRow || col_ != oldCol;
 }
 
 void FlexGrid::mouseMoveEvent(QMouseEvent* e)
@@ -885,62 +924,74 @@ void FlexGrid::mouseDoubleClickEvent(QMouseEvent* e)
 
 void FlexGrid::keyPressEvent(QKeyEvent* e)
 {
-    const bool shift = e->modifiers() & Qt::ShiftModifier;
-    const bool ctrl = e->modifiers() & Qt::ControlModifier;
-    const int firstRow = fixedRows_, lastRow = rowCount() - 1;
-    const int firstCol = fixedCols_, lastCol = columnCount() - 1;
-    int dr = 0, dc = 0;
-    bool toFirst = false, toLast = false;
-    const int page = std::max(1, viewport()->height() / std::max(1, verticalHeader()->defaultSectionSize()) - 1);
-    switch (e->key()) {
-    case Qt::Key_Up: dr = -1; break;
-    case Qt::Key_Down: dr = 1; break;
-    case Qt::Key_Left: dc = -1; break;
-    case Qt::Key_Right: dc = 1; break;
-    case Qt::Key_PageUp: dr = -page; break;
-    case Qt::Key_PageDown: dr = page; break;
-    case Qt::Key_Home: toFirst = true; break;
-    case Qt::Key_End: toLast = true; break;
-    default:
+    const std::optional<KeyMove> move = keyMove(e->key());
+    if (!move) {
         QWidget::keyPressEvent(e); // left to the window (Enter, Escape, letters)
         return;
     }
-    if (firstRow > lastRow || firstCol > lastCol) return; // no body cell
+    if (fixedRows_ > rowCount() - 1 || fixedCols_ > columnCount() - 1) return; // no body cell
+    const bool shift = e->modifiers() & Qt::ShiftModifier;
+    const QPoint to = keyTarget(*move, shift, e->modifiers() & Qt::ControlModifier);
+    const bool moved = selectTo(to.y(), to.x(), shift && hasCurrent());
+    scrollTo(model()->index(to.y(), to.x()));
+    if (moved) emit RowColChange();
+}
 
-    // Shift moves the far corner of the block, otherwise the current cell.
+std::optional<FlexGrid::KeyMove> FlexGrid::keyMove(int key) const
+{
+    const int page = std::max(1, viewport()->height() / std::max(1, verticalHeader()->defaultSectionSize()) - 1);
+    switch (key) {
+    case Qt::Key_Up: return KeyMove{.rows = -1};
+    case Qt::Key_Down: return KeyMove{.rows = 1};
+    case Qt::Key_Left: return KeyMove{.cols = -1};
+    case Qt::Key_Right: return KeyMove{.cols = 1};
+    case Qt::Key_PageUp: return KeyMove{.rows = -page};
+    case Qt::Key_PageDown: return KeyMove{.rows = page};
+    case Qt::Key_Home: return KeyMove{.toFirst = true};
+    case Qt::Key_End: return KeyMove{.toLast = true};
+    default: return std::nullopt;
+    }
+}
+
+// The body cell a key moves to (x the column, y the row). Shift moves the far
+// corner of the block, otherwise the current cell; with Ctrl, Home and End go
+// to the first and last row instead of column.
+QPoint FlexGrid::keyTarget(const KeyMove& move, bool shift, bool ctrl) const
+{
+    const int firstRow = fixedRows_, lastRow = rowCount() - 1;
+    const int firstCol = fixedCols_, lastCol = columnCount() - 1;
     int r = shift ? rowSel_ : row_;
     int c = shift ? colSel_ : col_;
-    if (r < firstRow || c < firstCol || row_ < 0 || col_ < 0) {
+    if (r < firstRow || c < firstCol || !hasCurrent()) {
         r = firstRow;
         c = firstCol;
-    } else if (toFirst || toLast) {
+    } else if (move.toFirst || move.toLast) {
         if (ctrl)
-            r = toFirst ? firstRow : lastRow;
+            r = move.toFirst ? firstRow : lastRow;
         else
-            c = toFirst ? firstCol : lastCol;
+            c = move.toFirst ? firstCol : lastCol;
     } else {
-        r = std::clamp(r + dr, firstRow, lastRow);
-        if (dc != 0) {
-            int k = c + dc;
-            while (k >= firstCol && k <= lastCol && isColumnHidden(k)) k += dc;
-            if (k >= firstCol && k <= lastCol) c = k;
-        }
+        r = std::clamp(r + move.rows, firstRow, lastRow);
+        if (move.cols != 0) c = nextShownCol(c, move.cols);
     }
-    // Home and End land on the nearest shown column.
-    while (c < lastCol && isColumnHidden(c) && !toLast) ++c;
-    while (c > firstCol && isColumnHidden(c)) --c;
+    return {nearestShownCol(c, move.toLast), r};
+}
 
-    const int oldRow = row_, oldCol = col_;
-    if (shift && row_ >= 0 && col_ >= 0) {
-        rowSel_ = r;
-        colSel_ = c;
-    } else {
-        row_ = rowSel_ = r;
-        col_ = colSel_ = c;
-    }
-    showSelection();
-    scrollTo(model()->index(r, c));
-    if (row_ != oldRow || col_ != oldCol) emit RowColChange();
+// The next shown body column from c in direction step, or c when there is none.
+int FlexGrid::nextShownCol(int c, int step) const
+{
+    int k = c + step;
+    while (k >= fixedCols_ && k < columnCount() && isColumnHidden(k)) k += step;
+    return k >= fixedCols_ && k < columnCount() ? k : c;
+}
+
+// Home and End land on the nearest shown column.
+int FlexGrid::nearestShownCol(int c, bool toLast) const
+{
+    const int lastCol = columnCount() - 1;
+    while (c < lastCol && isColumnHidden(c) && !toLast) ++c;
+    while (c > fixedCols_ && isColumnHidden(c)) --c;
+    return c;
 }
 
 void FlexGrid::focusInEvent(QFocusEvent* e)

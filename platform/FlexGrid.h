@@ -4,6 +4,7 @@
 #include <QTableWidget>
 #include <QVariant>
 
+#include <optional>
 #include <vector>
 
 // The grid of every window: the timetable, the resource lists, the Open
@@ -176,6 +177,8 @@ private:
     void checkRow(int r, bool allowNone = false) const;
     void checkCol(int c, bool allowNone = false) const;
     void requireCurrent() const;
+    bool hasCurrent() const { return row_ >= 0 && col_ >= 0; }
+    QVariant dataAt(int r, int c, int role) const; // the cell's data in role, empty without an item
     QTableWidgetItem* cell(int r, int c); // the cell's item, made on first write
     void applyAlignment(QTableWidgetItem* item, int c) const;
     void showSelection(); // puts the view's current index and selection in line with ours
@@ -195,6 +198,18 @@ private:
     void applyStretch();
     // The pixels that show the texts of rows [firstRow, endRow) of column c whole.
     int fitPixels(int c, int firstRow, int endRow) const;
+    void reorderBodyRows(const std::vector<int>& perm);
+    bool selectTo(int r, int c, bool extend);
+
+    // What a navigation key asks for: a step in rows or columns, or the first or last cell.
+    struct KeyMove {
+        int rows = 0, cols = 0;
+        bool toFirst = false, toLast = false;
+    };
+    std::optional<KeyMove> keyMove(int key) const;
+    QPoint keyTarget(const KeyMove& move, bool shift, bool ctrl) const;
+    int nextShownCol(int c, int step) const;
+    int nearestShownCol(int c, bool toLast) const;
 
     int row_ = -1, col_ = -1, rowSel_ = -1, colSel_ = -1;
     std::vector<int> rowTwips_, colTwips_; // sizes as set, so unchanged ones read back exactly
@@ -208,6 +223,10 @@ private:
     // Mouse state between press and release.
     enum class Drag { None, Select, ColSize, RowSize, Title };
     Drag drag_ = Drag::None;
+    bool startResize(const QPoint& p);
+    void startDrag(Drag kind, int line, int pos, int size);
+    void pressTitle(int r, int c, Qt::MouseButton button);
+    void pressCell(int r, int c, QMouseEvent* e);
     int dragLine_ = -1, dragStartPos_ = 0, dragStartSize_ = 0;
     bool clickPending_ = false;
     bool settingSize_ = false; // a size change made by code, not the user
