@@ -14,8 +14,8 @@ void frmMain::mnuFilePrintPreview_Click()
                      MsgBox::vbCritical | MsgBox::vbOKOnly);
         return;
     }
-    Shell::Hourglass(true);
+    // Busy while the preview builds its pages; it clears the pointer itself once they are shown.
+    const Shell::HourglassGuard busy;
     frmPrintPreview preview(this);
     preview.exec();
-    Shell::Hourglass(false);
 }

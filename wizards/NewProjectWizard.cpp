@@ -139,9 +139,10 @@ private:
             main.NoProject();
             return;
         }
-        Shell::Hourglass(true);
-        ProjectSetup::WriteProjectTitles(Hours(), Days());
-        Shell::Hourglass(false);
+        {
+            const Shell::HourglassGuard busy;
+            ProjectSetup::WriteProjectTitles(Hours(), Days());
+        }
         main.YesProject();
         clearTimetable();
         offerTimetable();
