@@ -1,5 +1,7 @@
 #include "autofill/frmAutoFillMethod.h"
 
+#include "platform/DialogFrame.h"
+
 #include "store/ModMain.h"
 
 #include <QGridLayout>
@@ -14,7 +16,7 @@ frmAutoFillMethod::frmAutoFillMethod(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmAutoFillMethod"));
     setWindowTitle(QStringLiteral("Method Details"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    DialogFrame::CloseButtonOnly(*this);
 
     txtName = new QLineEdit(this);
     txtName->setObjectName(QStringLiteral("txtName"));

@@ -3,6 +3,7 @@
 #include "autofill/AutoFillEngine.h"
 #include "autofill/FillAnimation.h"
 #include "host/MainWindow.h"
+#include "platform/DialogFrame.h"
 #include "platform/Shell.h"
 #include "store/ModMain.h"
 
@@ -55,7 +56,7 @@ frmAutoFill_Progress::frmAutoFill_Progress(MainWindow& main, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmAutoFill_Progress"));
     setWindowTitle(QStringLiteral("Auto Fill Progress"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    DialogFrame::CloseButtonOnly(*this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(buildStatusPanel(), 1);
     layout->addWidget(buildButtonRow());

@@ -1,6 +1,7 @@
 #include "autofill/frmDefineFillMethods.h"
 
 #include "autofill/frmAutoFillMethod.h"
+#include "platform/DialogFrame.h"
 #include "platform/MsgBox.h"
 #include "store/FillMethods.h"
 #include "store/ModMain.h"
@@ -16,7 +17,7 @@ frmDefineFillMethods::frmDefineFillMethods(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmDefineFillMethods"));
     setWindowTitle(QStringLiteral("Fill Methods"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    DialogFrame::CloseButtonOnly(*this);
 
     auto* instructions = new QLabel(
         QStringLiteral("Instructions - configure the methods that can be used in the Auto Fill."), this);

@@ -1,5 +1,6 @@
 #include "editor/frmClash.h"
 
+#include "platform/DialogFrame.h"
 #include "platform/MsgBox.h"
 #include "platform/core/Settings.h"
 #include "store/Assignment.h"
@@ -39,7 +40,7 @@ QString detailsText(const QString& sType, const std::vector<int32_t>& BusySlotID
 frmClash::frmClash(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmClash"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    DialogFrame::CloseButtonOnly(*this);
 
     picIcon = new QLabel(this);
     picIcon->setObjectName(QStringLiteral("picIcon"));

@@ -1,6 +1,7 @@
 #include "editor/frmFormatTimeTable.h"
 
 #include "host/MainWindow.h"
+#include "platform/DialogFrame.h"
 #include "store/ModMain.h"
 #include "store/TimetableFormat.h"
 
@@ -28,7 +29,7 @@ frmFormatTimeTable::frmFormatTimeTable(MainWindow& main) : QDialog(main.Window()
 {
     setObjectName(QStringLiteral("frmFormatTimeTable"));
     setWindowTitle(QStringLiteral("Timetable Format"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    DialogFrame::CloseButtonOnly(*this);
     buildControls();
     Form_Load();
 }
@@ -43,19 +44,14 @@ void frmFormatTimeTable::buildControls()
     form->addRow(QStringLiteral("Axis:"), cboAxis);
     form->addRow(QStringLiteral("Time format:"), cboTimeFormat);
 
-    auto* buttons = new QDialogButtonBox(this);
-    cmdOk = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdOk->setDefault(true);
-    cmdCancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
-    connect(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });
+    const auto buttons = DialogFrame::AddOkCancel(*this, [this] { cmdOk_Click(); });
+    cmdOk = buttons.ok;
+    cmdCancel = buttons.cancel;
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addStretch(1);
-    layout->addWidget(buttons);
+    layout->addWidget(buttons.box);
     setMinimumWidth(320);
 }
 

@@ -1,6 +1,7 @@
 #include "editor/frmTableOpen.h"
 
 #include "host/MainWindow.h"
+#include "platform/DialogFrame.h"
 #include "platform/FlexGrid.h"
 #include "platform/MsgBox.h"
 #include "store/ModMain.h"
@@ -29,7 +30,7 @@ frmTableOpen::frmTableOpen(MainWindow& main) : QDialog(main.Window()), main(main
 {
     setObjectName(QStringLiteral("frmTableOpen"));
     setWindowTitle(QStringLiteral("Open Timetable"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    DialogFrame::CloseButtonOnly(*this);
     lblSelect = new QLabel(QStringLiteral("Select the timetable to open:"), this);
     lblSelect->setObjectName(QStringLiteral("lblSelect"));
     buildGrid();

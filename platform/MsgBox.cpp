@@ -1,5 +1,6 @@
 #include "platform/MsgBox.h"
 
+#include "platform/DialogFrame.h"
 #include "platform/WindowPlacement.h"
 
 #include <QApplication>
@@ -56,7 +57,11 @@ int answer(int button)
 // question asked while the program starts) on the main window's place.
 class Box : public QMessageBox {
 public:
-    using QMessageBox::QMessageBox;
+    Box(Icon icon, const QString& title, const QString& text, StandardButtons buttons, QWidget* parent)
+        : QMessageBox(icon, title, text, buttons, parent)
+    {
+        DialogFrame::CloseButtonOnly(*this);
+    }
 
 protected:
     void showEvent(QShowEvent* event) override

@@ -1,5 +1,6 @@
 #include "resources/EntityDialog.h"
 
+#include "platform/DialogFrame.h"
 #include "platform/MsgBox.h"
 #include "store/Resources.h"
 
@@ -14,7 +15,7 @@ EntityDialog::EntityDialog(QWidget* parent, ModMain::EntityKind kind, int32_t& e
 {
     setObjectName(texts.objectName);
     setWindowTitle(texts.caption);
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    DialogFrame::CloseButtonOnly(*this);
 
     txtName = new QLineEdit(this);
     txtName->setObjectName(QStringLiteral("txtName"));
@@ -23,19 +24,14 @@ EntityDialog::EntityDialog(QWidget* parent, ModMain::EntityKind kind, int32_t& e
     fields->setRowWrapPolicy(QFormLayout::WrapLongRows);
     fields->addRow(QStringLiteral("Name:"), txtName);
 
-    auto* buttons = new QDialogButtonBox(this);
-    cmdOk = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdOk->setDefault(true);
-    cmdCancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     // OK closes only when the name is accepted, so it is not wired to accept().
-    connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    const auto buttons = DialogFrame::AddOkCancel(*this, [this] { cmdOk_Click(); });
+    cmdOk = buttons.ok;
+    cmdCancel = buttons.cancel;
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
-    layout->addWidget(buttons);
+    layout->addWidget(buttons.box);
 }
 
 void EntityDialog::Form_Load()

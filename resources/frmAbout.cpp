@@ -1,5 +1,6 @@
 #include "resources/frmAbout.h"
 
+#include "platform/DialogFrame.h"
 #include "platform/MsgBox.h"
 #include "platform/Shell.h"
 #include "platform/core/Settings.h"
@@ -66,7 +67,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    DialogFrame::CloseButtonOnly(*this);
     Picture2 = addLabel(QStringLiteral("Picture2"), QString());
     Picture2->setPixmap(TimetablePicture());
     Picture2->setAlignment(Qt::AlignTop);

@@ -1,5 +1,6 @@
 #include "resources/frmCapacityReport.h"
 
+#include "platform/DialogFrame.h"
 #include "platform/FlexGrid.h"
 #include "store/CapacityReport.h"
 
@@ -34,7 +35,7 @@ frmCapacityReport::frmCapacityReport(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmCapacityReport"));
     setWindowTitle(QStringLiteral("Capacity Report"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    DialogFrame::CloseButtonOnly(*this);
     Label2 = new QLabel(QStringLiteral("Tutor Capacity Report:"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     g = new FlexGrid(this);

@@ -1,5 +1,6 @@
 #include "resources/frmManage.h"
 
+#include "platform/DialogFrame.h"
 #include "platform/MsgBox.h"
 #include "resources/frmClass.h"
 #include "resources/frmRoom.h"
@@ -73,7 +74,7 @@ frmManage::frmManage(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmManage"));
     setWindowTitle(QStringLiteral("Manage Tutors, Subjects, Rooms and Classes"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    DialogFrame::CloseButtonOnly(*this);
     tsMain = new QTabWidget(this);
     tsMain->setObjectName(QStringLiteral("tsMain"));
     for (int tab = 0; tab < int(kPages.size()); ++tab)

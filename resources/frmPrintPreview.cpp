@@ -1,5 +1,6 @@
 #include "resources/frmPrintPreview.h"
 
+#include "platform/DialogFrame.h"
 #include "platform/MsgBox.h"
 #include "platform/Shell.h"
 #include "resources/PrintPageView.h"
@@ -106,7 +107,7 @@ frmPrintPreview::frmPrintPreview(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmPrintPreview"));
     setWindowTitle(QStringLiteral("Print Preview"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    DialogFrame::CloseButtonOnly(*this);
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -241,7 +242,7 @@ void frmPrintPreview::Form_Load()
 void frmPrintPreview::DoPrintPreview()
 {
     if (cboLayout->currentIndex() < 0 || cboToPrint->currentIndex() < 0 || cboOrientation->currentIndex() < 0) return;
-    Shell::Hourglass(true);
+    const Shell::HourglassGuard busy;
     document.StartDoc();
     document.SetColumns(cboLayout->currentIndex() + 1);
     if (cboToPrint->currentIndex() == 0)
@@ -251,7 +252,6 @@ void frmPrintPreview::DoPrintPreview()
     document.EndDoc();
     ++builds;
     vp->DocumentChanged();
-    Shell::Hourglass(false);
 }
 
 // One timetable to a page, or to a column when pages have several.

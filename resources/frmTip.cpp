@@ -1,5 +1,6 @@
 #include "resources/frmTip.h"
 
+#include "platform/DialogFrame.h"
 #include "platform/WindowPlacement.h"
 #include "platform/core/AppPath.h"
 #include "platform/core/Settings.h"
@@ -57,7 +58,7 @@ frmTip::frmTip(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmTip"));
     setWindowTitle(QStringLiteral("Tip of the Day"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    DialogFrame::CloseButtonOnly(*this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(buildTipPanel(), 1);
     layout->addWidget(buildButtonRow());

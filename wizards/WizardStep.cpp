@@ -1,5 +1,6 @@
 #include "wizards/WizardStep.h"
 
+#include "platform/DialogFrame.h"
 #include "platform/MsgBox.h"
 #include "store/ModMain.h"
 #include "wizards/StepControls.h"
@@ -83,7 +84,7 @@ WizardStep::WizardStep(WizardState state, const QString& name, const QString& ca
 {
     setObjectName(name);
     setWindowTitle(caption);
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    DialogFrame::CloseButtonOnly(*this);
 
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("picWizard"));
