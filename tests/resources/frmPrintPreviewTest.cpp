@@ -6,6 +6,7 @@
 #include "fixture/School.h"
 #include "fixture/TestProject.h"
 #include "resources/PrintPageView.h"
+#include "platform/Shell.h"
 #include "store/ModMain.h"
 
 #include <QAction>
@@ -36,6 +37,7 @@ protected:
     {
         ModMain::ResetGlobals();
         frmPrintPreview::TimeOnTop = false;
+        Shell::SetIntervalScale(0.01); // the pause after typing in a size box
         school.AddWeek(5, 6);
         shown = school.AddClassTimetable(school.AddClass(QStringLiteral("7|B; A")));
         SetTimeOnTop(shown, false);
@@ -46,6 +48,7 @@ protected:
         ModMain::ResetGlobals();
         frmPrintPreview::TimeOnTop = false;
         frmPrintPreview::SetPrintDialog({});
+        Shell::SetIntervalScale(1.0);
     }
 
     static void SetTimeOnTop(int32_t timetableID, bool onTop)
@@ -132,6 +135,12 @@ void Arrow(QWidget* updown, const char* which)
     updown->findChild<QToolButton*>(QLatin1String(which))->click();
 }
 
+// Lets a rebuild that waits for typing to pause happen.
+void Settle(const frmPrintPreview& w)
+{
+    EXPECT_TRUE(QTest::qWaitFor([&w] { return !w.RebuildPending(); }, 5000));
+}
+
 TEST_F(PrintPreview, ChangesRebuildOrNot)
 {
     struct Case {
@@ -146,11 +155,17 @@ TEST_F(PrintPreview, ChangesRebuildOrNot)
     const auto height = [](const frmPrintPreview& w) { return w.txtRowHeight->text(); };
     const auto nothing = [](frmPrintPreview&) {};
     const Case cases[] = {
-        {"a letter typed in the width", nothing, [](auto& w) { Type(w.txtColumnWidth, QStringLiteral("x")); }, 2, width,
+        // A size box rebuilds once its changes pause: once for a letter
+        // turned into 1000, once for several keys.
+        {"a letter typed in the width", nothing, [](auto& w) { Type(w.txtColumnWidth, QStringLiteral("x")); }, 1, width,
          "1000"},
-        {"width emptied", nothing, [](auto& w) { w.txtColumnWidth->clear(); }, 2, width, "1000"},
+        {"width emptied", nothing, [](auto& w) { w.txtColumnWidth->clear(); }, 1, width, "1000"},
         {"width typed in range", [](auto& w) { w.txtColumnWidth->setText(QStringLiteral("12")); },
          [](auto& w) { Type(w.txtColumnWidth, QStringLiteral("5")); }, 1, width, "125"},
+        {"width typed key by key", [](auto& w) { w.txtColumnWidth->setText(QStringLiteral("1")); },
+         [](auto& w) { Type(w.txtColumnWidth, QStringLiteral("345")); }, 1, width, "1345"},
+        {"width typed past the range", [](auto& w) { w.txtColumnWidth->setText(QStringLiteral("12")); },
+         [](auto& w) { Type(w.txtColumnWidth, QStringLiteral("000")); }, 0, width, "12000"},
         {"width up to 2000", [](auto& w) { w.txtColumnWidth->setText(QStringLiteral("1990")); },
          [](auto& w) { Arrow(w.updownColumnWidth, "up"); }, 0, width, "2000"},
         {"width up from 1995", [](auto& w) { w.txtColumnWidth->setText(QStringLiteral("1995")); },
@@ -161,7 +176,7 @@ TEST_F(PrintPreview, ChangesRebuildOrNot)
          [](auto& w) { Arrow(w.updownColumnWidth, "down"); }, 1, width, "11"},
         {"width below zero", [](auto& w) { w.txtColumnWidth->setText(QStringLiteral("5")); },
          [](auto& w) { Arrow(w.updownColumnWidth, "down"); }, 0, width, "-5"},
-        {"width not finite", nothing, [](auto& w) { w.txtColumnWidth->setText(QStringLiteral("inf")); }, 2, width,
+        {"width not finite", nothing, [](auto& w) { w.txtColumnWidth->setText(QStringLiteral("inf")); }, 1, width,
          "1000"},
         {"height up to 3000", [](auto& w) { w.txtRowHeight->setText(QStringLiteral("2990")); },
          [](auto& w) { Arrow(w.updownRowHeight, "up"); }, 0, height, "3000"},
@@ -170,7 +185,7 @@ TEST_F(PrintPreview, ChangesRebuildOrNot)
         {"height 2500 (wider range than the width)", nothing,
          [](auto& w) { w.txtRowHeight->setText(QStringLiteral("2500")); }, 1, height, "2500"},
         {"height down", nothing, [](auto& w) { Arrow(w.updownRowHeight, "down"); }, 1, height, "990"},
-        {"a letter typed in the height", nothing, [](auto& w) { Type(w.txtRowHeight, QStringLiteral("h")); }, 2, height,
+        {"a letter typed in the height", nothing, [](auto& w) { Type(w.txtRowHeight, QStringLiteral("h")); }, 1, height,
          "1000"},
         {"paper guides", nothing, [](auto& w) { w.chkShowGuides->setChecked(true); }, 0, width, "1444"},
         {"all timetables", nothing, [](auto& w) { w.cboToPrint->setCurrentIndex(1); }, 1, width, "1444"},
@@ -187,11 +202,36 @@ TEST_F(PrintPreview, ChangesRebuildOrNot)
     for (const Case& c : cases) {
         frmPrintPreview w;
         c.before(w);
+        Settle(w);
         const int builds = w.Builds();
         c.act(w);
+        Settle(w);
         EXPECT_EQ(w.Builds() - builds, c.rebuilds) << c.change;
         EXPECT_EQ(c.box(w), QLatin1String(c.boxText)) << c.change;
     }
+}
+
+// Typing in the width box waits for a pause before it rebuilds, and a
+// rebuild for another reason meanwhile takes the typed width at once.
+TEST_F(PrintPreview, TypingRebuildsOnceItPauses)
+{
+    frmPrintPreview w;
+    w.txtColumnWidth->setText(QStringLiteral("1")); // out of range: nothing waits
+    EXPECT_FALSE(w.RebuildPending());
+    const int builds = w.Builds();
+    Type(w.txtColumnWidth, QStringLiteral("5"));
+    Type(w.txtColumnWidth, QStringLiteral("0"));
+    EXPECT_EQ(w.Builds(), builds);
+    EXPECT_TRUE(w.RebuildPending());
+    Settle(w);
+    EXPECT_EQ(w.Builds(), builds + 1);
+    EXPECT_EQ(Grid(w).columnWidths.front(), 150);
+
+    w.txtColumnWidth->setText(QStringLiteral("900"));
+    w.cboToPrint->setCurrentIndex(1);
+    EXPECT_FALSE(w.RebuildPending());
+    EXPECT_EQ(w.Builds(), builds + 2);
+    EXPECT_EQ(Grid(w).columnWidths.front(), 900);
 }
 
 TEST_F(PrintPreview, GuidesShowOnlyOnTheScreen)
@@ -209,6 +249,7 @@ TEST_F(PrintPreview, AWidthOutOfRangeWaitsForTheNextBuild)
 {
     frmPrintPreview w;
     w.txtColumnWidth->setText(QStringLiteral("1990"));
+    Settle(w);
     Arrow(w.updownColumnWidth, "up");
     EXPECT_EQ(Grid(w).columnWidths.front(), 1990);
     w.cboToPrint->setCurrentIndex(1);
