@@ -18,6 +18,7 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest/QTest>
@@ -447,6 +448,130 @@ TEST_F(PrintPreview, PagesTurnAndZoomInThePreview)
     EXPECT_EQ(vp.ZoomPercent(), 25) << "zooming out never grows";
     vp.actFitPage->trigger();
     EXPECT_LT(vp.Scale() * w.Document().PageHeight(), vp.height()) << "the whole page in view";
+}
+
+// A placed row's rectangle on its page, as drawn.
+QRectF RowRect(const PrintDocument& d, const PrintDocument::Placement& p)
+{
+    double width = 0;
+    for (const double w : d.DrawnWidths(p.table)) width += w;
+    return {p.x, p.y, width, d.Tables()[p.table].rowHeights[p.row]};
+}
+
+QStringList WordsOf(const QString& text)
+{
+    return text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+}
+
+// Every table inside its page column and the margins, and apart from the others.
+void ExpectTablesInTheirColumns(const PrintDocument& d)
+{
+    const auto& placed = d.Placements();
+    for (const auto& p : placed) {
+        const QRectF r = RowRect(d, p);
+        EXPECT_GE(r.left(), d.ColumnLeft(p.column) - 1e-6);
+        EXPECT_LE(r.right(), d.ColumnLeft(p.column) + d.ColumnWidth() + 1e-6) << "table " << p.table;
+        EXPECT_GE(r.top(), d.MarginTop());
+        EXPECT_LE(r.bottom(), d.PageHeight() - d.MarginBottom()) << "table " << p.table;
+    }
+    for (size_t a = 0; a < placed.size(); ++a)
+        for (size_t b = a + 1; b < placed.size() && placed[b].page == placed[a].page; ++b)
+            if (placed[a].table != placed[b].table) {
+                EXPECT_FALSE(RowRect(d, placed[a]).intersects(RowRect(d, placed[b])))
+                    << "tables " << placed[a].table << " and " << placed[b].table;
+            }
+}
+
+// Every row of every grid placed, each part of it under its title (marked
+// continued after the first) and starting with the heading row.
+void ExpectEveryRowUnderItsHeading(const PrintDocument& d)
+{
+    for (size_t grid = 1; grid < d.Tables().size(); grid += 2) {
+        std::vector<int> seen(d.Tables()[grid].rows.size(), 0);
+        std::pair<int, int> column{-1, -1};
+        int parts = 0;
+        for (const auto& p : d.Placements()) {
+            if (p.table == grid - 1) {
+                EXPECT_EQ(p.continued, parts > 0) << "title of grid " << grid;
+            }
+            if (p.table != grid) continue;
+            if (std::pair(p.page, p.column) != column) {
+                EXPECT_EQ(p.row, 0u) << "a part of grid " << grid << " starts with its heading row";
+                ++parts;
+                column = {p.page, p.column};
+            }
+            ++seen[p.row];
+        }
+        EXPECT_EQ(seen.front(), parts);
+        for (size_t row = 1; row < seen.size(); ++row) EXPECT_EQ(seen[row], 1) << "grid " << grid << " row " << row;
+    }
+}
+
+// No text broken inside a word: whole, or at the smallest size each of its
+// lines kept and only shortened at its end.
+void ExpectTextsWhole(const PrintDocument& d)
+{
+    for (const auto& p : d.Placements()) {
+        const PrintDocument::Table& table = d.Tables()[p.table];
+        for (size_t c = 0; c < d.DrawnWidths(p.table).size(); ++c) {
+            const QString text = d.CellText(p, c);
+            const PrintText::Fitted f = PrintText::Fit(table.style, d.CellBox(p, c).size(), text);
+            const QStringList lines = text.split(QStringLiteral("\r\n"));
+            EXPECT_GE(f.font.pixelSize(), 6 * 20);
+            if (f.whole) {
+                EXPECT_EQ(WordsOf(f.lines.join(QLatin1Char(' '))), WordsOf(text)) << text.toStdString();
+                EXPECT_GE(f.lines.size(), lines.size());
+                continue;
+            }
+            ASSERT_EQ(f.lines.size(), lines.size()) << text.toStdString();
+            for (qsizetype n = 0; n < lines.size(); ++n)
+                EXPECT_TRUE(lines[n].startsWith(f.lines[n].endsWith(QChar(0x2026)) ? f.lines[n].chopped(1) : f.lines[n]))
+                    << f.lines[n].toStdString();
+        }
+    }
+}
+
+// All timetables of a school with both orientations, long names and
+// three-line cells, in one to four columns on either paper: each on its
+// paper whole, in the PDF as in the preview.
+TEST(PrintedSchool, EveryTimetableWholeOnItsPaper)
+{
+    ModMain::ResetGlobals();
+    frmPrintPreview::TimeOnTop = false;
+    TestProject project;
+    SchoolBuilder school;
+    const std::vector<int32_t> timetables = BuildPrintedSchool(school);
+    ModMain::TimetableID = timetables.front();
+    QTemporaryDir dir;
+    QString file;
+    frmPrintPreview::SetPrintDialog([&file](QPrinter& printer, QWidget*) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        return true;
+    });
+    frmPrintPreview w;
+    w.cboToPrint->setCurrentIndex(1);
+    int split = 0;
+    for (const int orientation : {0, 1})
+        for (const int layout : {0, 1, 2, 3}) {
+            w.cboOrientation->setCurrentIndex(orientation);
+            w.cboLayout->setCurrentIndex(layout);
+            w.DoPrintPreview(); // where the fitted width is out of range
+            const PrintDocument& d = w.Document();
+            SCOPED_TRACE(w.cboOrientation->currentText().toStdString() + ", " + w.cboLayout->currentText().toStdString());
+            ASSERT_EQ(d.Tables().size(), 2 * timetables.size());
+            ExpectTablesInTheirColumns(d);
+            ExpectEveryRowUnderItsHeading(d);
+            ExpectTextsWhole(d);
+            for (const auto& p : d.Placements()) split += p.continued;
+            file = dir.filePath(QStringLiteral("school-%1-%2.pdf").arg(orientation).arg(layout));
+            w.cmdPrint->click();
+            EXPECT_EQ(PdfPageCount(file), d.PageCount());
+        }
+    EXPECT_GT(split, 0) << "some timetable was split";
+    frmPrintPreview::SetPrintDialog({});
+    frmPrintPreview::TimeOnTop = false;
+    ModMain::ResetGlobals();
 }
 
 } // namespace
