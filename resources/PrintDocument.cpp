@@ -161,11 +161,11 @@ double PrintDocument::Height(size_t table, size_t from, size_t to) const
 // Rows go down the column; a row that does not fit below what the column
 // already holds starts the next column. A row taller than a whole column
 // stands alone in one, so every row finds a place.
-void PrintDocument::placeRows(Cursor& at, size_t table, size_t from, size_t to, bool continued)
+void PrintDocument::placeRows(Cursor& at, size_t table, size_t from, size_t to)
 {
     for (size_t row = from; row < to; ++row) {
         place(at, tables_[table].rowHeights[row]);
-        placeRow(at, table, row, continued);
+        placeRow(at, table, row);
     }
 }
 
@@ -186,6 +186,10 @@ void PrintDocument::placePartTop(Cursor& at, size_t title, bool continued)
     for (size_t row = 0; row < heading; ++row) placeRow(at, table, row);
 }
 
+// Whole where it fits the rest of the column, else whole at the top of the
+// next one; only a table taller than a column is split, and it starts here
+// when its first part (title, heading and one row) fits below what the
+// column holds.
 void PrintDocument::placeTitled(Cursor& at, size_t title)
 {
     const size_t table = title + 1;
@@ -249,8 +253,9 @@ QRectF PrintDocument::CellBox(const Placement& p, size_t column) const
 
 QString PrintDocument::CellText(const Placement& p, size_t column) const
 {
-    const QString& text = tables_[p.table].rows[p.row].at(qsizetype(column));
-    return p.continued ? text + QStringLiteral(" (continued)") : text;
+    const QStringList& cells = tables_[p.table].rows[p.row];
+    if (qsizetype(column) >= cells.size()) return {};
+    return p.continued ? cells[qsizetype(column)] + QStringLiteral(" (continued)") : cells[qsizetype(column)];
 }
 
 void PrintDocument::paintRow(QPainter& painter, const Placement& p) const

@@ -120,7 +120,7 @@ private:
     size_t keep(Table table);
     void layOut();
     void scaleWidths();
-    void placeRows(Cursor& at, size_t table, size_t from, size_t to, bool continued = false);
+    void placeRows(Cursor& at, size_t table, size_t from, size_t to);
     void placeRow(Cursor& at, size_t table, size_t row, bool continued = false);
     void placeTitled(Cursor& at, size_t title);
     void placePartTop(Cursor& at, size_t title, bool continued);
