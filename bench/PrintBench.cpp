@@ -8,6 +8,7 @@
 #include "store/ModMain.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QPdfWriter>
 
@@ -59,13 +60,22 @@ struct PreviewOfSchool {
     std::unique_ptr<frmPrintPreview> preview;
 };
 
-// One school at a time: the project of the school asked for is open.
-PreviewOfSchool& Preview(School which)
+std::unique_ptr<PreviewOfSchool>& Shown()
 {
     static std::unique_ptr<PreviewOfSchool> shown;
+    return shown;
+}
+
+// One school at a time: the project of the school asked for is open. The
+// window goes while the application still runs, not at the program's exit.
+PreviewOfSchool& Preview(School which)
+{
+    auto& shown = Shown();
     if (!shown || shown->school != which) {
         shown.reset();
         shown = std::make_unique<PreviewOfSchool>(which);
+        static const bool dropped = (qAddPostRoutine([] { Shown().reset(); }), true);
+        (void)dropped;
     }
     if (ModMain::SQLite().GetDBFilename() != shown->project.Path()) ModMain::SQLite().DBOpen(shown->project.Path(), 0);
     ModMain::TimetableID = shown->big.timetables.front();
