@@ -33,8 +33,17 @@ struct Column {
             if (names[c].toString() == name) index = int(c);
         if (index < 0) rs.Field(name);
     }
-    QString Text() const { return Common::Nz(rs.FieldAt(index)); }
-    int32_t Long() const { return Common::ToLong(rs.FieldAt(index)); }
+    const QVariant& Value() const { return rs.TA()[size_t(rs.RecordIndex()) + 1][size_t(index)]; }
+    QString Text() const { return Common::Nz(Value()); }
+    // Whole numbers as SQLite gives them read straight; anything else as ToLong reads it.
+    int32_t Long() const
+    {
+        const QVariant& value = Value();
+        bool whole = false;
+        const int32_t n =
+            value.typeId() == QMetaType::QString ? static_cast<const QString*>(value.constData())->toInt(&whole) : 0;
+        return whole ? n : Common::ToLong(value);
+    }
 
     const clsSQLiteRecordset& rs;
     int index = -1;
