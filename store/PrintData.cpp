@@ -1,11 +1,11 @@
 #include "store/PrintData.h"
 
 #include "store/Common.h"
+#include "store/EntityKind.h"
 #include "store/ModMain.h"
 #include "store/PointValues.h"
 #include "store/TimeText.h"
 #include "store/TimetableText.h"
-#include "store/EntityKind.h"
 
 #include <QByteArray>
 
