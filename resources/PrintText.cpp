@@ -25,24 +25,31 @@ Paragraphs ParagraphsOf(QString text)
     return paragraphs;
 }
 
-// Greedy wrapping between words; none when a word alone is wider than the width.
+// Greedy wrapping between words; none when a word alone is wider than the
+// width. Words are measured one by one, and each line made is checked whole.
 std::optional<QStringList> Wrapped(const QFontMetricsF& metrics, double width, const Paragraphs& paragraphs)
 {
+    const double space = metrics.horizontalAdvance(QLatin1Char(' '));
     QStringList lines;
     for (const QStringList& words : paragraphs) {
         QString line;
+        double lineWidth = 0;
         for (const QString& word : words) {
-            const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-            if (metrics.horizontalAdvance(longer) <= width) {
-                line = longer;
+            const double wordWidth = metrics.horizontalAdvance(word);
+            if (wordWidth > width) return std::nullopt;
+            if (!line.isEmpty() && lineWidth + space + wordWidth <= width) {
+                line += QLatin1Char(' ') + word;
+                lineWidth += space + wordWidth;
                 continue;
             }
-            if (line.isEmpty() || metrics.horizontalAdvance(word) > width) return std::nullopt;
-            lines << line;
+            if (!line.isEmpty()) lines << line;
             line = word;
+            lineWidth = wordWidth;
         }
         lines << line;
     }
+    for (const QString& line : lines)
+        if (line.contains(QLatin1Char(' ')) && metrics.horizontalAdvance(line) > width) return std::nullopt;
     return lines;
 }
 
