@@ -1,12 +1,8 @@
 #include "resources/PrintDocument.h"
 
-#include <QFont>
-#include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPen>
-#include <QRegularExpression>
-#include <QTextOption>
 
 #include <algorithm>
 #include <cmath>
@@ -26,62 +22,11 @@ void SanitiseLengths(std::vector<double>& lengths)
     for (double& l : lengths) l = Sane(l);
 }
 
-// The free fonts of the same metrics stand in for the Windows ones, so text
-// takes the same room wherever it prints.
-QStringList FamiliesOf(const QString& family)
-{
-    if (family == QLatin1String("Times New Roman")) return {family, QStringLiteral("Liberation Serif")};
-    if (family == QLatin1String("Arial")) return {family, QStringLiteral("Liberation Sans")};
-    return {family};
-}
-
-// A font whose size is given in twips, for a painter that draws in twips.
-// Without hinting, text measures in proportion at every scale, so a cell
-// wraps its text alike on screen and on paper.
-QFont FontOf(const PrintDocument::TextStyle& style)
-{
-    QFont font;
-    font.setFamilies(FamiliesOf(style.family));
-    font.setPixelSize(style.points * 20);
-    font.setBold(style.bold);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    return font;
-}
-
 // A thin line, never thinner than one dot of the device.
 QPen BorderPen(const QPainter& painter)
 {
     const double dotsPerTwip = std::max(painter.transform().m11(), 1e-9);
     return QPen(Qt::black, std::max(10.0, 1.0 / dotsPerTwip));
-}
-
-// Centred, wrapped between words, and inside a word only when it is longer than the line.
-QTextOption CellText()
-{
-    QTextOption option(Qt::AlignCenter);
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    return option;
-}
-
-QString Printable(QString text)
-{
-    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
-
-// The text's size when laid out in the box as a cell lays it out.
-QSizeF LaidOut(QPainter& painter, const QRectF& box, const QString& text)
-{
-    return painter.boundingRect(box, text, CellText()).size();
-}
-
-// Whole: every word on one line of the box, and every line inside it.
-bool FitsWhole(QPainter& painter, const QRectF& box, const QString& text)
-{
-    static const QRegularExpression blanks(QStringLiteral("\\s+"));
-    const QFontMetricsF metrics(painter.font(), painter.device());
-    for (const QString& word : text.split(blanks, Qt::SkipEmptyParts))
-        if (metrics.horizontalAdvance(word) > box.width()) return false;
-    return LaidOut(painter, box, text).height() <= box.height();
 }
 
 } // namespace
@@ -116,13 +61,25 @@ void PrintDocument::NewPage()
     items_.push_back({Item::Kind::PageBreak});
 }
 
-void PrintDocument::AddTable(Table table)
+size_t PrintDocument::keep(Table table)
 {
     SanitiseLengths(table.columnWidths);
     SanitiseLengths(table.rowHeights);
     table.rowHeights.resize(table.rows.size(), 0.0);
     tables_.push_back(std::move(table));
-    items_.push_back({Item::Kind::Table, tables_.size() - 1});
+    return tables_.size() - 1;
+}
+
+void PrintDocument::AddTable(Table table)
+{
+    items_.push_back({Item::Kind::Table, keep(std::move(table))});
+}
+
+void PrintDocument::AddTitledTable(Table title, Table table)
+{
+    const size_t at = keep(std::move(title));
+    keep(std::move(table));
+    items_.push_back({Item::Kind::TitledTable, at});
 }
 
 void PrintDocument::AddBlankLine()
@@ -161,22 +118,28 @@ double PrintDocument::ColumnLeft(int column) const
     return MarginLeft() + column * (ColumnWidth() + ColumnSpacing());
 }
 
-// Rows go down the column; a row that does not fit below what the column
-// already holds starts the next column. A row taller than a whole column
-// stands alone in one, so every row finds a place.
+void PrintDocument::scaleWidths()
+{
+    drawnWidths_.clear();
+    for (const Table& table : tables_) {
+        std::vector<double> widths = table.columnWidths;
+        double total = 0;
+        for (const double w : widths) total += w;
+        if (total > ColumnWidth())
+            for (double& w : widths) w *= ColumnWidth() / total;
+        drawnWidths_.push_back(std::move(widths));
+    }
+}
+
 void PrintDocument::layOut()
 {
+    scaleWidths();
     placements_.clear();
     Cursor at{0, 0, MarginTop()};
     for (const Item& item : items_) {
         switch (item.kind) {
-        case Item::Kind::Table:
-            for (size_t row = 0; row < tables_[item.table].rows.size(); ++row) {
-                place(at, tables_[item.table].rowHeights[row]);
-                placements_.push_back({at.page, at.column, ColumnLeft(at.column), at.y, item.table, row});
-                at.y += tables_[item.table].rowHeights[row];
-            }
-            break;
+        case Item::Kind::Table: placeRows(at, item.table, 0, tables_[item.table].rows.size()); break;
+        case Item::Kind::TitledTable: placeTitled(at, item.table); break;
         case Item::Kind::BlankLine:
             place(at, kBlankLineHeight);
             at.y += kBlankLineHeight;
@@ -188,9 +151,71 @@ void PrintDocument::layOut()
     pageCount_ = at.page + 1;
 }
 
+double PrintDocument::Height(size_t table, size_t from, size_t to) const
+{
+    double height = 0;
+    for (size_t row = from; row < to; ++row) height += tables_[table].rowHeights[row];
+    return height;
+}
+
+// Rows go down the column; a row that does not fit below what the column
+// already holds starts the next column. A row taller than a whole column
+// stands alone in one, so every row finds a place.
+void PrintDocument::placeRows(Cursor& at, size_t table, size_t from, size_t to)
+{
+    for (size_t row = from; row < to; ++row) {
+        place(at, tables_[table].rowHeights[row]);
+        placeRow(at, table, row);
+    }
+}
+
+void PrintDocument::placeRow(Cursor& at, size_t table, size_t row, bool continued)
+{
+    placements_.push_back({at.page, at.column, ColumnLeft(at.column), at.y, table, row, continued});
+    at.y += tables_[table].rowHeights[row];
+}
+
+// The title, a blank line and the table's heading rows: what every part of
+// a titled table starts with.
+void PrintDocument::placePartTop(Cursor& at, size_t title, bool continued)
+{
+    for (size_t row = 0; row < tables_[title].rows.size(); ++row) placeRow(at, title, row, continued);
+    at.y += kBlankLineHeight;
+    const size_t table = title + 1;
+    const size_t heading = std::min(tables_[table].headingRows, tables_[table].rows.size());
+    for (size_t row = 0; row < heading; ++row) placeRow(at, table, row);
+}
+
+// Whole where it fits the rest of the column, else whole at the top of the
+// next one; only a table taller than a column is split, and it starts here
+// when its first part (title, heading and one row) fits below what the
+// column holds.
+void PrintDocument::placeTitled(Cursor& at, size_t title)
+{
+    const size_t table = title + 1;
+    const size_t rows = tables_[table].rows.size();
+    const size_t heading = std::min(tables_[table].headingRows, rows);
+    const double top = Height(title, 0, tables_[title].rows.size()) + kBlankLineHeight + Height(table, 0, heading);
+    const double whole = top + Height(table, heading, rows);
+    const double columnHeight = Bottom() - MarginTop();
+    const double firstPart = top + (heading < rows ? tables_[table].rowHeights[heading] : 0);
+    const bool fitsWhole = whole <= columnHeight;
+    if (!Empty(at) && at.y + (fitsWhole ? whole : firstPart) > Bottom()) nextColumn(at);
+    placePartTop(at, title, false);
+    bool partHasRows = false;
+    for (size_t row = heading; row < rows; ++row) {
+        if (partHasRows && at.y + tables_[table].rowHeights[row] > Bottom()) {
+            nextColumn(at);
+            placePartTop(at, title, true);
+        }
+        placeRow(at, table, row);
+        partHasRows = true;
+    }
+}
+
 void PrintDocument::place(Cursor& at, double height)
 {
-    if (at.y > MarginTop() && at.y + height > PageHeight() - MarginBottom()) nextColumn(at);
+    if (!Empty(at) && at.y + height > Bottom()) nextColumn(at);
 }
 
 void PrintDocument::nextColumn(Cursor& at) const
@@ -217,55 +242,40 @@ void PrintDocument::PaintPage(QPainter& painter, int page) const
     for (auto p = first; p != placements_.end() && p->page == page; ++p) paintRow(painter, *p);
 }
 
-// Names must print whole: a text too big for its cell at the table's size
-// is drawn smaller, in steps down to half that size, rather than having
-// its last lines cut off or its words broken. Row heights stay as they are,
-// so the pages break as before.
-QFont PrintDocument::FittingFont(QPainter& painter, const TextStyle& style, const QRectF& box, const QString& text)
+QRectF PrintDocument::CellBox(const Placement& p, size_t column) const
 {
-    QFont font = FontOf(style);
-    const int full = font.pixelSize();
-    const int step = std::max(1, full / 20);
-    const auto fitsAt = [&](int size) {
-        font.setPixelSize(size);
-        painter.setFont(font);
-        return FitsWhole(painter, box, text);
-    };
-    if (fitsAt(full)) return font; // most cells
-    // A smaller font fits where a larger one does: halve the steps between
-    // one that is too big and one that fits or is the smallest allowed.
-    int tooBig = 0;
-    int fits = (full - full / 2) / step;
-    while (fits - tooBig > 1) {
-        const int middle = (tooBig + fits) / 2;
-        (fitsAt(full - middle * step) ? fits : tooBig) = middle;
-    }
-    font.setPixelSize(full - fits * step);
-    return font;
+    const std::vector<double>& widths = drawnWidths_.at(p.table);
+    double x = p.x;
+    for (size_t c = 0; c < column; ++c) x += widths[c];
+    const QRectF cell(x, p.y, widths.at(column), tables_[p.table].rowHeights[p.row]);
+    return cell.adjusted(kCellPadding, kCellPadding, -kCellPadding, -kCellPadding);
+}
+
+QString PrintDocument::CellText(const Placement& p, size_t column) const
+{
+    const QStringList& cells = tables_[p.table].rows[p.row];
+    if (qsizetype(column) >= cells.size()) return {};
+    return p.continued ? cells[qsizetype(column)] + QStringLiteral(" (continued)") : cells[qsizetype(column)];
 }
 
 void PrintDocument::paintRow(QPainter& painter, const Placement& p) const
 {
     const Table& table = tables_[p.table];
-    const QStringList& cells = table.rows[p.row];
-    const double height = table.rowHeights[p.row];
+    const std::vector<double>& widths = drawnWidths_[p.table];
+    const size_t cells = std::min(size_t(table.rows[p.row].size()), widths.size());
     painter.save();
     const QPen border = BorderPen(painter);
-    double x = p.x;
-    for (qsizetype c = 0; c < cells.size() && size_t(c) < table.columnWidths.size(); ++c) {
-        const QRectF cell(x, p.y, table.columnWidths[size_t(c)], height);
-        const QRectF box = cell.adjusted(kCellPadding, kCellPadding, -kCellPadding, -kCellPadding);
-        const QString text = Printable(cells[c]);
+    for (size_t c = 0; c < cells; ++c) {
+        const QRectF box = CellBox(p, c);
+        const QRectF cell = box.adjusted(-kCellPadding, -kCellPadding, kCellPadding, kCellPadding);
         painter.setClipRect(cell);
         painter.setPen(Qt::black);
-        painter.setFont(FittingFont(painter, table.style, box, text));
-        painter.drawText(box, text, CellText());
+        PrintText::Draw(painter, box, PrintText::Fit(table.style, box.size(), CellText(p, c)));
         painter.setClipping(false);
         if (table.borders) {
             painter.setPen(border);
             painter.drawRect(cell);
         }
-        x += table.columnWidths[size_t(c)];
     }
     painter.restore();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QFont>
+#include "resources/PrintText.h"
+
 #include <QPageLayout>
 #include <QRectF>
 #include <QString>
@@ -15,10 +16,11 @@ class QPagedPaintDevice;
 // A printable document of tables on A4 paper, measured in twips (1440 to
 // the inch). Each page is divided into one or more columns; tables flow
 // down a column row by row and go on in the next column, then on the next
-// page. Page size, margins, column spacing and the height of every row are
-// fixed, so pages break the same way on every machine. One drawing path
-// serves the preview, the printer and PDF files: PaintPage onto a painter
-// whose unit is the twip.
+// page. A table is never drawn wider than a page column. Page size,
+// margins, column spacing and the height of every row are fixed, so pages
+// break the same way on every machine. One drawing path serves the
+// preview, the printer and PDF files: PaintPage onto a painter whose unit
+// is the twip.
 class PrintDocument {
 public:
     static constexpr double kA4Short = 11906; // 210 mm
@@ -30,11 +32,7 @@ public:
     // number a user types prints without failing.
     static constexpr double kLongest = 1e6;
 
-    struct TextStyle {
-        QString family;
-        int points = 12;
-        bool bold = false;
-    };
+    using TextStyle = PrintText::Style;
 
     struct Table {
         std::vector<double> columnWidths;
@@ -42,6 +40,7 @@ public:
         std::vector<QStringList> rows; // the cells of each row
         TextStyle style;
         bool borders = false;
+        size_t headingRows = 0; // repeated at the top of every continued part
     };
 
     // Where a row of a table landed.
@@ -52,6 +51,7 @@ public:
         double y = 0; // twips from the paper's top edge
         size_t table = 0;
         size_t row = 0;
+        bool continued = false; // a title row over a continued part
     };
 
     // Building: StartDoc, then the settings, tables and breaks, then EndDoc,
@@ -62,8 +62,15 @@ public:
     int Columns() const { return columns_; }
     void NewColumn();
     void NewPage();
+    // A table whose rows flow down the columns as they come.
     void AddTable(Table table);
     void AddBlankLine();
+    // A table under its title and a blank line, kept whole in one column
+    // when it fits an empty one: it starts in the next column (or page)
+    // rather than being split. One taller than a column is split between
+    // rows; each part after the first goes under its title marked
+    // "(continued)" and repeats the table's heading rows.
+    void AddTitledTable(Table title, Table table);
 
     // Lays the pages out again when the document is complete.
     void SetOrientation(QPageLayout::Orientation orientation);
@@ -84,12 +91,15 @@ public:
     int PageCount() const { return pageCount_; }
     const std::vector<Table>& Tables() const { return tables_; }
     const std::vector<Placement>& Placements() const { return placements_; }
+    // A table's columns as drawn: as given, or, where that is wider than a
+    // page column, scaled alike to the column's width.
+    const std::vector<double>& DrawnWidths(size_t table) const { return drawnWidths_.at(table); }
+    // The text of a placed cell as drawn, and the box it is fitted to.
+    QRectF CellBox(const Placement& p, size_t column) const;
+    QString CellText(const Placement& p, size_t column) const;
 
     // Draws one page; the painter's unit must be the twip, origin the paper's corner.
     void PaintPage(QPainter& painter, int page) const;
-    // The font a cell's text is drawn in: the style's own, or smaller where
-    // the text would not fit the box whole at that size.
-    static QFont FittingFont(QPainter& painter, const TextStyle& style, const QRectF& box, const QString& text);
     // Prints the pages first to last (counted from 1; 0 for either end: from
     // the first, to the last) onto the device (a printer or a PDF writer),
     // its origin at the paper's corner. False when the device cannot be
@@ -98,8 +108,8 @@ public:
 
 private:
     struct Item {
-        enum class Kind { Table, BlankLine, ColumnBreak, PageBreak } kind;
-        size_t table = 0;
+        enum class Kind { Table, BlankLine, ColumnBreak, PageBreak, TitledTable } kind;
+        size_t table = 0; // a titled table: its title; the table follows it
     };
     struct Cursor {
         int page = 0;
@@ -107,7 +117,16 @@ private:
         double y = 0;
     };
 
+    size_t keep(Table table);
     void layOut();
+    void scaleWidths();
+    void placeRows(Cursor& at, size_t table, size_t from, size_t to);
+    void placeRow(Cursor& at, size_t table, size_t row, bool continued = false);
+    void placeTitled(Cursor& at, size_t title);
+    void placePartTop(Cursor& at, size_t title, bool continued);
+    double Height(size_t table, size_t from, size_t to) const;
+    double Bottom() const { return PageHeight() - MarginBottom(); }
+    bool Empty(const Cursor& at) const { return at.y <= MarginTop(); }
     void place(Cursor& at, double height);
     void nextColumn(Cursor& at) const;
     void nextPage(Cursor& at) const;
@@ -118,6 +137,7 @@ private:
     std::vector<Item> items_;
     std::vector<Table> tables_;
     std::vector<Placement> placements_;
+    std::vector<std::vector<double>> drawnWidths_;
     int pageCount_ = 1;
     bool complete_ = false;
 };

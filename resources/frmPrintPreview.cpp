@@ -17,6 +17,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -26,6 +27,7 @@ namespace {
 
 const QString kSerif = QStringLiteral("Times New Roman");
 const QString kStartSize = QStringLiteral("1000");
+constexpr int kTypingPause = 400; // ms without a change before a size box rebuilds
 constexpr double kTitleRowHeight = 420; // one line of 14-point bold text
 constexpr double kHeadingRowHeight = 720; // half an inch
 constexpr double kWidthBound = 2000;
@@ -57,15 +59,17 @@ PrintDocument::Table TitleTable(const PrintData::Sheet& sheet, double width)
     return title;
 }
 
-PrintDocument::Table GridTable(const PrintData::Sheet& sheet, double width, double height)
+// The heading row comes again at the top of every part of a split grid.
+PrintDocument::Table GridTable(PrintData::Sheet&& sheet, double width, double height)
 {
     PrintDocument::Table grid;
     grid.columnWidths.assign(size_t(sheet.columns) + 1, width);
     grid.rowHeights.assign(sheet.rows.size(), height);
     if (!grid.rowHeights.empty()) grid.rowHeights.front() = kHeadingRowHeight;
-    grid.rows = sheet.rows;
+    grid.rows = std::move(sheet.rows);
     grid.style = {kSerif, 12, false};
     grid.borders = true;
+    grid.headingRows = 1;
     return grid;
 }
 
@@ -122,6 +126,8 @@ frmPrintPreview::frmPrintPreview(QWidget* parent) : QDialog(parent)
     layout->addLayout(panels, 1);
     layout->addWidget(buildButtonBar());
     resize(1060, 760);
+    rebuildTimer.setSingleShot(true);
+    connect(&rebuildTimer, &QTimer::timeout, this, [this] { DoPrintPreview(); });
     connectHandlers();
     Form_Load();
 }
@@ -243,6 +249,7 @@ void frmPrintPreview::DoPrintPreview()
 {
     if (cboLayout->currentIndex() < 0 || cboToPrint->currentIndex() < 0 || cboOrientation->currentIndex() < 0) return;
     const Shell::HourglassGuard busy;
+    rebuildTimer.stop(); // this build takes the boxes as they stand
     document.StartDoc();
     document.SetColumns(cboLayout->currentIndex() + 1);
     if (cboToPrint->currentIndex() == 0)
@@ -257,10 +264,11 @@ void frmPrintPreview::DoPrintPreview()
 // One timetable to a page, or to a column when pages have several.
 void frmPrintPreview::printAllTimetables()
 {
-    const std::vector<int32_t> ids = PrintData::TimetableIDs();
-    for (size_t i = 0; i < ids.size(); ++i) {
-        PrintTimetable(ids[i]);
-        if (i + 1 == ids.size()) break;
+    std::vector<PrintData::PrintedTimetable> all = PrintData::ReadAllTimetables();
+    for (size_t i = 0; i < all.size(); ++i) {
+        TimeOnTop = all[i].row.timeOnTop;
+        appendTimetable(std::move(all[i].sheet));
+        if (i + 1 == all.size()) break;
         if (document.Columns() > 1)
             document.NewColumn();
         else
@@ -275,12 +283,16 @@ void frmPrintPreview::PrintTimetable(int32_t TimetableID)
         type = row->type;
         TimeOnTop = row->timeOnTop;
     }
-    const PrintData::Sheet sheet = PrintData::ReadSheet(TimetableID, type, TimeOnTop);
+    appendTimetable(PrintData::ReadSheet(TimetableID, type, TimeOnTop));
+}
+
+// The title line, a blank line and the grid.
+void frmPrintPreview::appendTimetable(PrintData::Sheet&& sheet)
+{
     const double width = NumberIn(txtColumnWidth->text()).value_or(0);
     const double height = NumberIn(txtRowHeight->text()).value_or(0);
-    document.AddTable(TitleTable(sheet, width));
-    document.AddBlankLine();
-    document.AddTable(GridTable(sheet, width, height));
+    PrintDocument::Table title = TitleTable(sheet, width);
+    document.AddTitledTable(std::move(title), GridTable(std::move(sheet), width, height));
 }
 
 // Fits the grid to the page's column: the shown timetable's periods or
@@ -294,6 +306,7 @@ void frmPrintPreview::cboLayout_Click()
                                 : ModMain::GetTotalDayTitlesForTimetable(ModMain::TimetableID);
     const double room = document.PageWidth() - document.ColumnSpacing() * columns - document.MarginLeft()
         - document.MarginRight();
+    const QScopedValueRollback atOnce(rebuildAtOnce, true);
     txtColumnWidth->setText(Decimal(std::floor(room / columns / (n + 1))));
 }
 
@@ -327,12 +340,19 @@ void frmPrintPreview::txtRowHeight_Change()
 
 // A box that does not hold a number starts again at 1000, which runs this
 // handler once more. A value out of range stays in the box without a
-// rebuild, and the next rebuild uses it.
+// rebuild, and the next rebuild uses it. Typing and the arrows rebuild once
+// the changes pause, as a rebuild of many timetables takes a while; a width
+// fitted to the layout rebuilds at once.
 void frmPrintPreview::sizeBoxChanged(QLineEdit* box, double upperBound)
 {
     if (!NumberIn(box->text())) box->setText(kStartSize);
     const double value = NumberIn(box->text()).value_or(0);
-    if (value > 10 && value < upperBound) DoPrintPreview();
+    if (!(value > 10 && value < upperBound))
+        rebuildTimer.stop();
+    else if (rebuildAtOnce)
+        DoPrintPreview();
+    else
+        rebuildTimer.start(Shell::Interval(kTypingPause));
 }
 
 void frmPrintPreview::Step(QLineEdit* box, double by)

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "resources/PrintDocument.h"
+#include "store/PrintData.h"
 
 #include <QDialog>
+#include <QTimer>
 
 #include <cstdint>
 #include <functional>
@@ -20,8 +22,9 @@ class QToolButton;
 // "Print Preview": previews the shown timetable or every timetable of the
 // project, one to four columns per page, portrait or landscape, with the
 // grid's column width and row height in twips, and prints them. Every change
-// of a setting rebuilds the document at once (width and height only inside
-// their ranges); the paper guides only change the display.
+// of a setting rebuilds the document (width and height only inside their
+// ranges, once typing in their boxes pauses); the paper guides only change
+// the display.
 class frmPrintPreview : public QDialog {
     Q_OBJECT
 public:
@@ -48,6 +51,7 @@ public:
 
     const PrintDocument& Document() const { return document; }
     int Builds() const { return builds; } // documents built since the window opened
+    bool RebuildPending() const { return rebuildTimer.isActive(); } // a size box changed, the rebuild waits
 
     // The orientation of the timetable laid out last (periods across the
     // top); kept from one opening of the window to the next.
@@ -83,10 +87,13 @@ private:
     void Form_Load();
     void Form_Resize();
     void printAllTimetables();
+    void appendTimetable(PrintData::Sheet&& sheet);
     void sizeBoxChanged(QLineEdit* box, double upperBound);
     static void Step(QLineEdit* box, double by);
 
     PrintDocument document;
     QWidget* buttonBar = nullptr;
+    QTimer rebuildTimer;
+    bool rebuildAtOnce = false;
     int builds = 0;
 };

@@ -26,8 +26,17 @@ struct Sheet {
     std::vector<QStringList> rows; // the heading row first; each row has columns + 1 cells
 };
 
-// Every timetable of the project, in row-id order.
-std::vector<int32_t> TimetableIDs();
+// A timetable as it prints: its row, and its sheet in its own orientation.
+struct PrintedTimetable {
+    int32_t id = 0;
+    TimetableRow row;
+    Sheet sheet;
+};
+
+// Every timetable of the project in row-id order, read with a few
+// statements for the whole project: what ReadTimetableRow and ReadSheet
+// give timetable by timetable.
+std::vector<PrintedTimetable> ReadAllTimetables();
 
 // None when the timetable does not exist.
 std::optional<TimetableRow> ReadTimetableRow(int32_t timetableID);

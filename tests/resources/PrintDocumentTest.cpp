@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QFontMetricsF>
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -208,71 +209,168 @@ TEST(PrintDocument, EachPageDrawsItsOwnRows)
     EXPECT_EQ(inkBelow(1, 1440 + 1000 + 40), 0) << "the second page holds one row";
 }
 
-// A cell's text prints whole: words unbroken and every line inside the cell,
-// in a smaller font where the table's own is too big, on the screen's scale
-// and on a printer's alike.
-TEST(PrintDocument, CellTextShrinksToPrintWhole)
+// A titled table of `rows` grid rows of 1000 twips, the first its heading row.
+void AddTitled(PrintDocument& d, int rows, const QString& name = QStringLiteral("Class 8A"))
 {
-    const PrintDocument::TextStyle style{QStringLiteral("Times New Roman"), 12, false};
-    const int full = 12 * 20;
-    const QString teacher = QStringLiteral("Dr Chandrasekhar\nMathematics\nGymnasium");
+    Table title;
+    title.columnWidths = {2000};
+    title.rowHeights = {420};
+    title.rows = {{name}};
+    title.style = {QStringLiteral("Times New Roman"), 14, true};
+    Table grid = Rows(rows, 1000);
+    grid.headingRows = 1;
+    d.AddTitledTable(std::move(title), std::move(grid));
+}
+
+// The rows of one table placed in each page column, in order.
+std::vector<std::vector<size_t>> Parts(const PrintDocument& d, size_t table)
+{
+    std::vector<std::vector<size_t>> parts;
+    std::pair<int, int> at{-1, -1};
+    for (const auto& p : d.Placements()) {
+        if (p.table != table) continue;
+        if (std::pair(p.page, p.column) != at) parts.emplace_back();
+        at = {p.page, p.column};
+        parts.back().push_back(p.row);
+    }
+    return parts;
+}
+
+// A portrait column holds 13958 twips: a title (420), a blank line (280)
+// and 13 rows of 1000.
+TEST(PrintDocument, ATitledTableKeepsWholeOrSplitsUnderItsHeading)
+{
     struct Case {
         const char* what;
-        QString text;
-        QRectF box;
-        bool shrinks;
+        int rowsBefore; // a loose table's rows above the titled one
+        int rows; // of the titled table, its heading row included
+        std::vector<std::vector<size_t>> parts;
     };
     const Case cases[] = {
-        {"short text", QStringLiteral("Room 101"), {0, 0, 1180, 1000}, false},
-        {"empty cell", QString(), {0, 0, 1180, 1000}, false},
-        {"long word", QStringLiteral("Chandrasekhar"), {0, 0, 900, 1000}, true},
-        {"too many lines", teacher + QStringLiteral("\nPhysical Education"), {0, 0, 1180, 1000}, true},
-        {"separators", QStringLiteral("Art; Design | Craft\nMs Brown-Whitfield"), {0, 0, 1000, 560}, true},
+        {"fits the rest of the column", 2, 8, {{0, 1, 2, 3, 4, 5, 6, 7}}},
+        {"fits only an empty column: moves on whole", 6, 13, {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}}},
+        {"taller than a column: split, heading again", 0, 16,
+         {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, {0, 13, 14, 15}}},
+        {"taller, begun below other rows", 10, 16, {{0, 1, 2}, {0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, {0, 15}}},
     };
-    QTextOption wrapped(Qt::AlignCenter); // as cells lay their text out
-    wrapped.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    QImage screen(10, 10, QImage::Format_RGB32);
-    QTemporaryDir dir;
-    QPdfWriter paper(dir.filePath(QStringLiteral("fit.pdf")));
-    for (QPaintDevice* device : std::initializer_list<QPaintDevice*>{&screen, &paper}) {
-        QPainter painter(device);
-        painter.scale(device->logicalDpiX() / 1440.0, device->logicalDpiX() / 1440.0);
-        for (const Case& c : cases) {
-            const QFont font = PrintDocument::FittingFont(painter, style, c.box, c.text);
-            painter.setFont(font);
-            const QSizeF laidOut = painter.boundingRect(c.box, c.text, wrapped).size();
-            EXPECT_LE(laidOut.height(), c.box.height()) << c.what;
-            for (const QString& word : c.text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
-                EXPECT_LE(painter.boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::AlignLeft, word).width(), c.box.width())
-                    << c.what << ": " << word.toStdString();
-            if (c.shrinks) {
-                EXPECT_LT(font.pixelSize(), full) << c.what;
-                QFont larger = font; // the next step up does not fit
-                larger.setPixelSize(font.pixelSize() + full / 20);
-                painter.setFont(larger);
-                const QRectF unbounded(0, 0, 1e6, 1e6);
-                const bool wordsFit = std::ranges::all_of(
-                    c.text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts),
-                    [&](const QString& w) {
-                        return painter.boundingRect(unbounded, Qt::AlignLeft, w).width() <= c.box.width();
-                    });
-                EXPECT_FALSE(wordsFit && painter.boundingRect(c.box, c.text, wrapped).height() <= c.box.height())
-                    << c.what << ": " << font.pixelSize() << " is not the largest size that fits";
-            } else
-                EXPECT_EQ(font.pixelSize(), full) << c.what;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PrintDocument d;
+        d.StartDoc();
+        d.SetColumns(2);
+        if (c.rowsBefore) d.AddTable(Rows(c.rowsBefore, 1000));
+        AddTitled(d, c.rows);
+        d.EndDoc();
+        const size_t title = c.rowsBefore ? 1 : 0;
+        EXPECT_EQ(Parts(d, title + 1), c.parts);
+        const auto titles = Parts(d, title);
+        ASSERT_EQ(titles.size(), c.parts.size());
+        int continued = 0;
+        for (const auto& p : d.Placements())
+            if (p.table == title) {
+                EXPECT_EQ(d.CellText(p, 0), p.continued ? QStringLiteral("Class 8A (continued)") : QStringLiteral("Class 8A"));
+                continued += p.continued;
+            }
+        EXPECT_EQ(continued, int(c.parts.size()) - 1);
+        std::vector<const PrintDocument::Placement*> titleRows, headingRows;
+        for (const auto& p : d.Placements()) {
+            if (p.table == title) titleRows.push_back(&p);
+            if (p.table == title + 1 && p.row == 0) headingRows.push_back(&p);
+        }
+        ASSERT_EQ(titleRows.size(), headingRows.size());
+        for (size_t n = 0; n < titleRows.size(); ++n) { // each heading row right under its title and a blank line
+            EXPECT_EQ(std::pair(headingRows[n]->page, headingRows[n]->column),
+                      std::pair(titleRows[n]->page, titleRows[n]->column));
+            EXPECT_EQ(headingRows[n]->y, titleRows[n]->y + 420 + PrintDocument::kBlankLineHeight);
         }
     }
 }
 
-// A cell that cannot hold its text even at half the size keeps half the
-// size: drawing goes on, the rest is cut at the cell's edge.
-TEST(PrintDocument, CellTextShrinksNoFurtherThanHalf)
+// A table wider than its page column is drawn narrower, its columns scaled
+// alike; one that fits keeps its widths.
+TEST(PrintDocument, ATableNeverWiderThanItsColumn)
 {
-    QImage screen(10, 10, QImage::Format_RGB32);
-    QPainter painter(&screen);
-    const QFont font = PrintDocument::FittingFont(painter, {QStringLiteral("Times New Roman"), 12, false},
-                                                  QRectF(0, 0, 40, 40), QStringLiteral("Mathematics"));
-    EXPECT_EQ(font.pixelSize(), 12 * 20 / 2);
+    PrintDocument d;
+    d.StartDoc();
+    Table fits = Rows(1, 100); // a portrait column is 11906 - 2880 = 9026 wide
+    fits.columnWidths = {2000, 2000};
+    Table wide = Rows(1, 100);
+    wide.columnWidths = {7000, 3500};
+    d.AddTable(fits);
+    d.AddTable(wide);
+    d.EndDoc();
+    EXPECT_EQ(d.DrawnWidths(0), (std::vector<double>{2000, 2000}));
+    EXPECT_DOUBLE_EQ(d.DrawnWidths(1)[0], 9026 * 2 / 3.0);
+    EXPECT_DOUBLE_EQ(d.DrawnWidths(1)[1], 9026 / 3.0);
+    EXPECT_EQ(d.Tables()[1].columnWidths, (std::vector<double>{7000, 3500})) << "as asked";
+    d.SetOrientation(QPageLayout::Landscape); // the wider column takes it whole
+    EXPECT_EQ(d.DrawnWidths(1), (std::vector<double>{7000, 3500}));
+}
+
+// Words of a text, as the lines drawn must keep them.
+QStringList Words(const QString& text)
+{
+    return text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+}
+
+// A text prints whole, in the largest size that holds it: its words unbroken
+// and its lines all inside the box. Where even 6 points cannot hold it,
+// every line of it is kept, shortened at its end.
+TEST(PrintText, FitsWholeOrShortensEachLine)
+{
+    const PrintText::Style style{QStringLiteral("Times New Roman"), 12, false};
+    const QString teacher = QStringLiteral("Dr Chandrasekhar\r\nMathematics\r\nGymnasium");
+    struct Case {
+        const char* what;
+        QString text;
+        QSizeF box;
+        int points; // 0: smaller than the style's, not shortened; -1: shortened
+    };
+    const Case cases[] = {
+        {"short text", QStringLiteral("Room 101"), {1180, 940}, 12},
+        {"empty cell", QString(), {1180, 940}, 12},
+        {"three lines", teacher, {2000, 940}, 12},
+        {"long word", QStringLiteral("Chandrasekhar"), {900, 940}, 0},
+        {"long day name", QStringLiteral("Wednesday"), {600, 660}, 0},
+        {"too many lines", teacher + QStringLiteral("\r\nPhysical Education"), {1180, 940}, 0},
+        {"narrow three lines", teacher, {500, 940}, -1}, // "Dr Chandrasekhar" too wide even at 6 points
+        {"no height", teacher, {1180, 200}, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const PrintText::Fitted f = PrintText::Fit(style, c.box, c.text);
+        const QFontMetricsF metrics(f.font);
+        for (const QString& line : f.lines) EXPECT_LE(metrics.horizontalAdvance(line), c.box.width()) << line.toStdString();
+        const int paragraphs = int(c.text.count(QLatin1Char('\n'))) + 1;
+        if (c.points < 0) {
+            EXPECT_FALSE(f.whole);
+            EXPECT_EQ(f.font.pixelSize(), 6 * 20);
+            const QStringList whole = c.text.split(QStringLiteral("\r\n"));
+            ASSERT_EQ(f.lines.size(), whole.size()) << "no line dropped";
+            for (qsizetype n = 0; n < whole.size(); ++n)
+                EXPECT_TRUE(f.lines[n] == whole[n]
+                            || (f.lines[n].endsWith(QChar(0x2026)) && whole[n].startsWith(f.lines[n].chopped(1))))
+                    << f.lines[n].toStdString();
+            if (c.box.width() < 600) {
+                EXPECT_TRUE(f.lines[0].endsWith(QChar(0x2026)));
+            }
+            continue;
+        }
+        EXPECT_TRUE(f.whole);
+        EXPECT_EQ(Words(f.lines.join(QLatin1Char(' '))), Words(c.text)) << "words whole and in order";
+        EXPECT_GE(f.lines.size(), paragraphs);
+        EXPECT_LE(f.lines.size() * f.lineHeight, c.box.height());
+        if (c.points > 0) {
+            EXPECT_EQ(f.font.pixelSize(), c.points * 20);
+            continue;
+        }
+        EXPECT_LT(f.font.pixelSize(), 12 * 20);
+        EXPECT_GE(f.font.pixelSize(), 6 * 20);
+        if (Words(c.text).size() == 1) { // the largest size: one twip more and the word is too wide
+            const QFontMetricsF larger(PrintText::FontOf(style, (f.font.pixelSize() + 1) / 20.0));
+            EXPECT_GT(larger.horizontalAdvance(c.text), c.box.width());
+        }
+    }
 }
 
 } // namespace

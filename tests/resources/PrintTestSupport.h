@@ -1,11 +1,16 @@
 #pragma once
-// Helpers shared by the print tests: the pages of a PDF file.
+// Helpers shared by the print tests: the pages of a PDF file, and a school
+// to lay out.
+
+#include "fixture/School.h"
+#include "store/ModMain.h"
 
 #include <QFile>
 #include <QRegularExpression>
 #include <QSizeF>
 #include <QString>
 
+#include <cstdint>
 #include <vector>
 
 // Pages of a PDF file as its page objects count them ("/Type /Page", not "/Pages").
@@ -29,4 +34,46 @@ inline std::vector<QSizeF> PdfPageSizes(const QString& path)
         sizes.emplace_back(found.captured(1).toDouble(), found.captured(2).toDouble());
     }
     return sizes;
+}
+
+// A school that tries the print layout: a week of 5 days by 8 periods and
+// five timetables, some with periods across the top and some down the side,
+// owners with long names and every cell three lines of long names. The
+// first timetable, a class's with the days across the top, is the shown one.
+inline std::vector<int32_t> BuildPrintedSchool(SchoolBuilder& school)
+{
+    school.AddWeek(5, 8);
+    const int32_t chandrasekhar = school.AddTutor(QStringLiteral("Dr Venkataraman Chandrasekhar"));
+    const int32_t brown = school.AddTutor(QStringLiteral("Ms Brown-Whitfield"));
+    const int32_t pe = school.AddSubject(QStringLiteral("Physical Education"));
+    const int32_t maths = school.AddSubject(QStringLiteral("Mathematics"));
+    const int32_t gym = school.AddRoom(QStringLiteral("Gymnasium North"));
+    const int32_t r101 = school.AddRoom(QStringLiteral("Room 101"));
+    const int32_t c7b = school.AddClass(QStringLiteral("7B"));
+    const int32_t art = school.AddClass(QStringLiteral("Art & Design Technology Extended"));
+    struct Printed {
+        int32_t id;
+        bool timeOnTop;
+    };
+    const Printed printed[] = {
+        {school.AddClassTimetable(c7b), false},          {school.AddClassTimetable(art), true},
+        {school.AddTutorTimetable(chandrasekhar), true}, {school.AddRoomTimetable(gym), false},
+        {school.AddTutorTimetable(brown), false},
+    };
+    std::vector<int32_t> ids;
+    for (const Printed& p : printed) {
+        ModMain::SQLite().Execute(QStringLiteral("UPDATE Timetable SET TimeOnTop = ? WHERE ID = ?"),
+                                  {p.timeOnTop ? QStringLiteral("True") : QStringLiteral("False"), p.id});
+        for (int day = 1; day <= 5; ++day)
+            for (int period = 1; period <= 8; ++period) {
+                const bool odd = (day + period) % 2;
+                school.Assign(p.id, day, period,
+                              {.tutors = {odd ? chandrasekhar : brown},
+                               .subjects = {odd ? pe : maths},
+                               .rooms = {odd ? gym : r101},
+                               .classes = {odd ? art : c7b}});
+            }
+        ids.push_back(p.id);
+    }
+    return ids;
 }

@@ -6,6 +6,7 @@
 #include "fixture/School.h"
 #include "fixture/TestProject.h"
 #include "resources/PrintPageView.h"
+#include "platform/Shell.h"
 #include "store/ModMain.h"
 
 #include <QAction>
@@ -17,6 +18,7 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest/QTest>
@@ -36,6 +38,7 @@ protected:
     {
         ModMain::ResetGlobals();
         frmPrintPreview::TimeOnTop = false;
+        Shell::SetIntervalScale(0.01); // the pause after typing in a size box
         school.AddWeek(5, 6);
         shown = school.AddClassTimetable(school.AddClass(QStringLiteral("7|B; A")));
         SetTimeOnTop(shown, false);
@@ -46,6 +49,7 @@ protected:
         ModMain::ResetGlobals();
         frmPrintPreview::TimeOnTop = false;
         frmPrintPreview::SetPrintDialog({});
+        Shell::SetIntervalScale(1.0);
     }
 
     static void SetTimeOnTop(int32_t timetableID, bool onTop)
@@ -132,6 +136,12 @@ void Arrow(QWidget* updown, const char* which)
     updown->findChild<QToolButton*>(QLatin1String(which))->click();
 }
 
+// Lets a rebuild that waits for typing to pause happen.
+void Settle(const frmPrintPreview& w)
+{
+    EXPECT_TRUE(QTest::qWaitFor([&w] { return !w.RebuildPending(); }, 5000));
+}
+
 TEST_F(PrintPreview, ChangesRebuildOrNot)
 {
     struct Case {
@@ -146,11 +156,17 @@ TEST_F(PrintPreview, ChangesRebuildOrNot)
     const auto height = [](const frmPrintPreview& w) { return w.txtRowHeight->text(); };
     const auto nothing = [](frmPrintPreview&) {};
     const Case cases[] = {
-        {"a letter typed in the width", nothing, [](auto& w) { Type(w.txtColumnWidth, QStringLiteral("x")); }, 2, width,
+        // A size box rebuilds once its changes pause: once for a letter
+        // turned into 1000, once for several keys.
+        {"a letter typed in the width", nothing, [](auto& w) { Type(w.txtColumnWidth, QStringLiteral("x")); }, 1, width,
          "1000"},
-        {"width emptied", nothing, [](auto& w) { w.txtColumnWidth->clear(); }, 2, width, "1000"},
+        {"width emptied", nothing, [](auto& w) { w.txtColumnWidth->clear(); }, 1, width, "1000"},
         {"width typed in range", [](auto& w) { w.txtColumnWidth->setText(QStringLiteral("12")); },
          [](auto& w) { Type(w.txtColumnWidth, QStringLiteral("5")); }, 1, width, "125"},
+        {"width typed key by key", [](auto& w) { w.txtColumnWidth->setText(QStringLiteral("1")); },
+         [](auto& w) { Type(w.txtColumnWidth, QStringLiteral("345")); }, 1, width, "1345"},
+        {"width typed past the range", [](auto& w) { w.txtColumnWidth->setText(QStringLiteral("12")); },
+         [](auto& w) { Type(w.txtColumnWidth, QStringLiteral("000")); }, 0, width, "12000"},
         {"width up to 2000", [](auto& w) { w.txtColumnWidth->setText(QStringLiteral("1990")); },
          [](auto& w) { Arrow(w.updownColumnWidth, "up"); }, 0, width, "2000"},
         {"width up from 1995", [](auto& w) { w.txtColumnWidth->setText(QStringLiteral("1995")); },
@@ -161,7 +177,7 @@ TEST_F(PrintPreview, ChangesRebuildOrNot)
          [](auto& w) { Arrow(w.updownColumnWidth, "down"); }, 1, width, "11"},
         {"width below zero", [](auto& w) { w.txtColumnWidth->setText(QStringLiteral("5")); },
          [](auto& w) { Arrow(w.updownColumnWidth, "down"); }, 0, width, "-5"},
-        {"width not finite", nothing, [](auto& w) { w.txtColumnWidth->setText(QStringLiteral("inf")); }, 2, width,
+        {"width not finite", nothing, [](auto& w) { w.txtColumnWidth->setText(QStringLiteral("inf")); }, 1, width,
          "1000"},
         {"height up to 3000", [](auto& w) { w.txtRowHeight->setText(QStringLiteral("2990")); },
          [](auto& w) { Arrow(w.updownRowHeight, "up"); }, 0, height, "3000"},
@@ -170,7 +186,7 @@ TEST_F(PrintPreview, ChangesRebuildOrNot)
         {"height 2500 (wider range than the width)", nothing,
          [](auto& w) { w.txtRowHeight->setText(QStringLiteral("2500")); }, 1, height, "2500"},
         {"height down", nothing, [](auto& w) { Arrow(w.updownRowHeight, "down"); }, 1, height, "990"},
-        {"a letter typed in the height", nothing, [](auto& w) { Type(w.txtRowHeight, QStringLiteral("h")); }, 2, height,
+        {"a letter typed in the height", nothing, [](auto& w) { Type(w.txtRowHeight, QStringLiteral("h")); }, 1, height,
          "1000"},
         {"paper guides", nothing, [](auto& w) { w.chkShowGuides->setChecked(true); }, 0, width, "1444"},
         {"all timetables", nothing, [](auto& w) { w.cboToPrint->setCurrentIndex(1); }, 1, width, "1444"},
@@ -187,11 +203,36 @@ TEST_F(PrintPreview, ChangesRebuildOrNot)
     for (const Case& c : cases) {
         frmPrintPreview w;
         c.before(w);
+        Settle(w);
         const int builds = w.Builds();
         c.act(w);
+        Settle(w);
         EXPECT_EQ(w.Builds() - builds, c.rebuilds) << c.change;
         EXPECT_EQ(c.box(w), QLatin1String(c.boxText)) << c.change;
     }
+}
+
+// Typing in the width box waits for a pause before it rebuilds, and a
+// rebuild for another reason meanwhile takes the typed width at once.
+TEST_F(PrintPreview, TypingRebuildsOnceItPauses)
+{
+    frmPrintPreview w;
+    w.txtColumnWidth->setText(QStringLiteral("1")); // out of range: nothing waits
+    EXPECT_FALSE(w.RebuildPending());
+    const int builds = w.Builds();
+    Type(w.txtColumnWidth, QStringLiteral("5"));
+    Type(w.txtColumnWidth, QStringLiteral("0"));
+    EXPECT_EQ(w.Builds(), builds);
+    EXPECT_TRUE(w.RebuildPending());
+    Settle(w);
+    EXPECT_EQ(w.Builds(), builds + 1);
+    EXPECT_EQ(Grid(w).columnWidths.front(), 150);
+
+    w.txtColumnWidth->setText(QStringLiteral("900"));
+    w.cboToPrint->setCurrentIndex(1);
+    EXPECT_FALSE(w.RebuildPending());
+    EXPECT_EQ(w.Builds(), builds + 2);
+    EXPECT_EQ(Grid(w).columnWidths.front(), 900);
 }
 
 TEST_F(PrintPreview, GuidesShowOnlyOnTheScreen)
@@ -209,6 +250,7 @@ TEST_F(PrintPreview, AWidthOutOfRangeWaitsForTheNextBuild)
 {
     frmPrintPreview w;
     w.txtColumnWidth->setText(QStringLiteral("1990"));
+    Settle(w);
     Arrow(w.updownColumnWidth, "up");
     EXPECT_EQ(Grid(w).columnWidths.front(), 1990);
     w.cboToPrint->setCurrentIndex(1);
@@ -406,6 +448,130 @@ TEST_F(PrintPreview, PagesTurnAndZoomInThePreview)
     EXPECT_EQ(vp.ZoomPercent(), 25) << "zooming out never grows";
     vp.actFitPage->trigger();
     EXPECT_LT(vp.Scale() * w.Document().PageHeight(), vp.height()) << "the whole page in view";
+}
+
+// A placed row's rectangle on its page, as drawn.
+QRectF RowRect(const PrintDocument& d, const PrintDocument::Placement& p)
+{
+    double width = 0;
+    for (const double w : d.DrawnWidths(p.table)) width += w;
+    return {p.x, p.y, width, d.Tables()[p.table].rowHeights[p.row]};
+}
+
+QStringList WordsOf(const QString& text)
+{
+    return text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+}
+
+// Every table inside its page column and the margins, and apart from the others.
+void ExpectTablesInTheirColumns(const PrintDocument& d)
+{
+    const auto& placed = d.Placements();
+    for (const auto& p : placed) {
+        const QRectF r = RowRect(d, p);
+        EXPECT_GE(r.left(), d.ColumnLeft(p.column) - 1e-6);
+        EXPECT_LE(r.right(), d.ColumnLeft(p.column) + d.ColumnWidth() + 1e-6) << "table " << p.table;
+        EXPECT_GE(r.top(), d.MarginTop());
+        EXPECT_LE(r.bottom(), d.PageHeight() - d.MarginBottom()) << "table " << p.table;
+    }
+    for (size_t a = 0; a < placed.size(); ++a)
+        for (size_t b = a + 1; b < placed.size() && placed[b].page == placed[a].page; ++b)
+            if (placed[a].table != placed[b].table) {
+                EXPECT_FALSE(RowRect(d, placed[a]).intersects(RowRect(d, placed[b])))
+                    << "tables " << placed[a].table << " and " << placed[b].table;
+            }
+}
+
+// Every row of every grid placed, each part of it under its title (marked
+// continued after the first) and starting with the heading row.
+void ExpectEveryRowUnderItsHeading(const PrintDocument& d)
+{
+    for (size_t grid = 1; grid < d.Tables().size(); grid += 2) {
+        std::vector<int> seen(d.Tables()[grid].rows.size(), 0);
+        std::pair<int, int> column{-1, -1};
+        int parts = 0;
+        for (const auto& p : d.Placements()) {
+            if (p.table == grid - 1) {
+                EXPECT_EQ(p.continued, parts > 0) << "title of grid " << grid;
+            }
+            if (p.table != grid) continue;
+            if (std::pair(p.page, p.column) != column) {
+                EXPECT_EQ(p.row, 0u) << "a part of grid " << grid << " starts with its heading row";
+                ++parts;
+                column = {p.page, p.column};
+            }
+            ++seen[p.row];
+        }
+        EXPECT_EQ(seen.front(), parts);
+        for (size_t row = 1; row < seen.size(); ++row) EXPECT_EQ(seen[row], 1) << "grid " << grid << " row " << row;
+    }
+}
+
+// No text broken inside a word: whole, or at the smallest size each of its
+// lines kept and only shortened at its end.
+void ExpectTextsWhole(const PrintDocument& d)
+{
+    for (const auto& p : d.Placements()) {
+        const PrintDocument::Table& table = d.Tables()[p.table];
+        for (size_t c = 0; c < d.DrawnWidths(p.table).size(); ++c) {
+            const QString text = d.CellText(p, c);
+            const PrintText::Fitted f = PrintText::Fit(table.style, d.CellBox(p, c).size(), text);
+            const QStringList lines = text.split(QStringLiteral("\r\n"));
+            EXPECT_GE(f.font.pixelSize(), 6 * 20);
+            if (f.whole) {
+                EXPECT_EQ(WordsOf(f.lines.join(QLatin1Char(' '))), WordsOf(text)) << text.toStdString();
+                EXPECT_GE(f.lines.size(), lines.size());
+                continue;
+            }
+            ASSERT_EQ(f.lines.size(), lines.size()) << text.toStdString();
+            for (qsizetype n = 0; n < lines.size(); ++n)
+                EXPECT_TRUE(lines[n].startsWith(f.lines[n].endsWith(QChar(0x2026)) ? f.lines[n].chopped(1) : f.lines[n]))
+                    << f.lines[n].toStdString();
+        }
+    }
+}
+
+// All timetables of a school with both orientations, long names and
+// three-line cells, in one to four columns on either paper: each on its
+// paper whole, in the PDF as in the preview.
+TEST(PrintedSchool, EveryTimetableWholeOnItsPaper)
+{
+    ModMain::ResetGlobals();
+    frmPrintPreview::TimeOnTop = false;
+    TestProject project;
+    SchoolBuilder school;
+    const std::vector<int32_t> timetables = BuildPrintedSchool(school);
+    ModMain::TimetableID = timetables.front();
+    QTemporaryDir dir;
+    QString file;
+    frmPrintPreview::SetPrintDialog([&file](QPrinter& printer, QWidget*) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        return true;
+    });
+    frmPrintPreview w;
+    w.cboToPrint->setCurrentIndex(1);
+    int split = 0;
+    for (const int orientation : {0, 1})
+        for (const int layout : {0, 1, 2, 3}) {
+            w.cboOrientation->setCurrentIndex(orientation);
+            w.cboLayout->setCurrentIndex(layout);
+            w.DoPrintPreview(); // where the fitted width is out of range
+            const PrintDocument& d = w.Document();
+            SCOPED_TRACE(w.cboOrientation->currentText().toStdString() + ", " + w.cboLayout->currentText().toStdString());
+            ASSERT_EQ(d.Tables().size(), 2 * timetables.size());
+            ExpectTablesInTheirColumns(d);
+            ExpectEveryRowUnderItsHeading(d);
+            ExpectTextsWhole(d);
+            for (const auto& p : d.Placements()) split += p.continued;
+            file = dir.filePath(QStringLiteral("school-%1-%2.pdf").arg(orientation).arg(layout));
+            w.cmdPrint->click();
+            EXPECT_EQ(PdfPageCount(file), d.PageCount());
+        }
+    EXPECT_GT(split, 0) << "some timetable was split";
+    frmPrintPreview::SetPrintDialog({});
+    frmPrintPreview::TimeOnTop = false;
+    ModMain::ResetGlobals();
 }
 
 } // namespace

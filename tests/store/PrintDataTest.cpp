@@ -84,17 +84,35 @@ TEST_F(PrintSheet, NamesWithSeparatorsStayInTheirCell)
     EXPECT_EQ(sheet.rows[2][2], Lines("Lee | Park; Jr", "A;B|C", ""));
 }
 
-TEST_F(PrintSheet, TimetableRowsAndIds)
+TEST_F(PrintSheet, TimetableRows)
 {
     const int32_t second = school.AddClassTimetable(school.AddClass(QStringLiteral("8A")));
     ModMain::SQLite().Execute(QStringLiteral("UPDATE Timetable SET TimeOnTop = 'True', Type = 'Tutor' WHERE ID = ?"),
                               {second});
-    EXPECT_EQ(TimetableIDs(), (std::vector<int32_t>{timetable, second}));
     const auto row = ReadTimetableRow(second);
     ASSERT_TRUE(row);
     EXPECT_EQ(row->type, QStringLiteral("Tutor"));
     EXPECT_TRUE(row->timeOnTop);
     EXPECT_FALSE(ReadTimetableRow(second + 100));
+}
+
+// An index on the table changes the order SQLite returns its rows in when
+// a statement asks for none (here by room, as the schema's own indexes do
+// for a statement they cover); all timetables still print in id order.
+TEST_F(PrintSheet, AllTimetablesInIdOrderWhateverTheIndexes)
+{
+    const int32_t rooms = school.AddRoomTimetable(school.AddRoom(QStringLiteral("Hall")));
+    const int32_t tutors = school.AddTutorTimetable(school.AddTutor(QStringLiteral("Smith")));
+    const std::vector<int32_t> byID{timetable, rooms, tutors};
+    ModMain::SQLite().Execute(QStringLiteral("CREATE INDEX ixPrintOrder ON Timetable (RoomID, Type, TimeOnTop)"));
+    std::vector<int32_t> unordered;
+    for (auto rs = ModMain::SQLite().Execute(QStringLiteral("SELECT id, Type, TimeOnTop FROM Timetable")); !rs.Eof();
+         rs.MoveNext())
+        unordered.push_back(rs.Long(QStringLiteral("id")));
+    ASSERT_NE(unordered, byID) << "an index orders a plain statement";
+    std::vector<int32_t> printed;
+    for (const PrintedTimetable& t : ReadAllTimetables()) printed.push_back(t.id);
+    EXPECT_EQ(printed, byID);
 }
 
 TEST_F(PrintSheet, MissingTimetableGivesAnEmptyGrid)
@@ -127,6 +145,49 @@ TEST(PrintSheetSpeedUp, AgreesWithSlotBySlot)
                     several += int(row.join(QString()).count(QStringLiteral(", ")));
             }
     EXPECT_GT(several, 0); // the comparison saw cells with several names
+}
+
+// All timetables read at once give what reading them one by one gives: on a
+// school of both orientations and all three kinds, with cells holding
+// several names that sort differently by case and accent, a doubled slot
+// on a cell and a timetable whose owner is gone.
+TEST(PrintAllTimetables, AgreeWithOneByOne)
+{
+    ModMain::ResetGlobals();
+    TestProject project;
+    BigSchool big = BuildBigSchool({.classTimetables = 6, .tutorTimetables = 4, .roomTimetables = 3, .filled = 0.7});
+    SchoolBuilder& s = big.school;
+    const int32_t first = big.timetables.front();
+    const std::vector<int32_t> names = {s.AddTutor(QStringLiteral("adams")), s.AddTutor(QStringLiteral("\u00c1bel")),
+                                         s.AddTutor(QStringLiteral("Zed")), s.AddTutor(QStringLiteral("Adams"))};
+    s.AssignToSlot(s.AddSlot(first, 4, 4), {.tutors = names, .subjects = {big.subjects[5], big.subjects[1]}});
+    s.AddSlot(first, 2, 2);
+    s.AssignToSlot(s.AddSlot(first, 3, 3), {.rooms = {big.rooms[4], big.rooms[0]}});
+    for (size_t n = 0; n < big.timetables.size(); ++n)
+        ModMain::SQLite().Execute(QStringLiteral("UPDATE Timetable SET TimeOnTop = ? WHERE ID = ?"),
+                                  {n % 2 ? QStringLiteral("True") : QStringLiteral("False"), big.timetables[n]});
+    ModMain::SQLite().Execute(QStringLiteral("DELETE FROM Class WHERE ID = ?"), {big.classes[2]});
+    const std::vector<PrintedTimetable> all = ReadAllTimetables();
+    ASSERT_EQ(all.size(), big.timetables.size());
+    int orientations[2] = {0, 0};
+    for (size_t n = 0; n < all.size(); ++n) {
+        const PrintedTimetable& t = all[n];
+        EXPECT_EQ(t.id, big.timetables[n]);
+        const auto row = ReadTimetableRow(t.id);
+        ASSERT_TRUE(row);
+        EXPECT_EQ(t.row.type, row->type);
+        EXPECT_EQ(t.row.timeOnTop, row->timeOnTop);
+        ++orientations[row->timeOnTop];
+        const Sheet one = ReadSheet(t.id, row->type, row->timeOnTop);
+        EXPECT_EQ(t.sheet.name, one.name) << t.id;
+        EXPECT_EQ(t.sheet.columns, one.columns) << t.id;
+        EXPECT_EQ(t.sheet.rows, one.rows) << t.id;
+    }
+    EXPECT_EQ(all[2].sheet.name, QString()) << "its class is gone";
+    EXPECT_GT(orientations[0], 0);
+    EXPECT_GT(orientations[1], 0);
+    EXPECT_TRUE(all[0].sheet.rows[4][4].startsWith(QStringLiteral("Adams, Zed, adams, \u00c1bel")))
+        << all[0].sheet.rows[4][4].toStdString();
 }
 
 } // namespace
