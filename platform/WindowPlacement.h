@@ -14,6 +14,12 @@ QWidget* ShownMainWindow();
 // Moves a top-level window (at its present size) so that its centre is the
 // main window's, or the screen's when the main window is not shown.
 void CentreOnMainWindow(QWidget& window);
+// For a window that stays above the main window (help): sizes it to the
+// room on the screen beside the main window, on the side with more room,
+// but no narrower than `minimumWidth` and no larger than it is, and moves it
+// there, so that it hides as little as it can of the main window and of the
+// dialogs centred on it. Centred on the screen while the main window is not shown.
+void BesideMainWindow(QWidget& window, int minimumWidth);
 // Moves a top-level window to the middle of its screen.
 void CentreOnScreen(QWidget& window);
 
