@@ -1,5 +1,6 @@
 #include "platform/WindowPlacement.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QRect>
 #include <QPointer>
@@ -34,6 +35,13 @@ QWidget* ShownMainWindow()
 {
     QWidget* window = mainWindow();
     return window && window->isVisible() ? window : nullptr;
+}
+
+QWidget* DialogOwner()
+{
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    if (QWidget* main = ShownMainWindow()) return main;
+    return QApplication::activeWindow();
 }
 
 void CentreOnMainWindow(QWidget& window)

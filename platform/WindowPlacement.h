@@ -11,6 +11,9 @@ namespace WindowPlacement {
 void SetMainWindow(QWidget* window);
 // The main window when it is shown, else nullptr.
 QWidget* ShownMainWindow();
+// The window a question or a file dialog belongs to: the modal dialog that
+// asks, else the shown main window, else the active window.
+QWidget* DialogOwner();
 // Moves a top-level window (at its present size) so that its centre is the
 // main window's, or the screen's when the main window is not shown.
 void CentreOnMainWindow(QWidget& window);
