@@ -59,6 +59,7 @@ frmMain::frmMain()
     connectEditing();
     statusPanel1 = new QLabel(this);
     statusPanel1->setObjectName(QStringLiteral("StatusBarPanel1"));
+    statusPanel1->setTextFormat(Qt::PlainText); // a file name, never markup
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
     statusBar()->addWidget(statusPanel1, 1);
 }

@@ -4,6 +4,7 @@
 
 #include "editor/frmMain.h"
 #include "platform/Shell.h"
+#include "resources/frmAbout.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -14,7 +15,6 @@
 #include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QVersionNumber>
 
 frmSplash::frmSplash()
 {
@@ -88,8 +88,7 @@ QLabel* frmSplash::addLabel(const QString& name, const QString& text, int pixelS
 
 void frmSplash::Form_Load()
 {
-    const QVersionNumber version = QVersionNumber::fromString(QApplication::applicationVersion());
-    Label1->setText(QStringLiteral("v%1.%2").arg(version.majorVersion()).arg(version.minorVersion()));
+    Label1->setText(frmAbout::ProgramVersion());
 }
 
 void frmSplash::Timer2_Timer()

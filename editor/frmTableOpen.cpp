@@ -137,6 +137,11 @@ void frmTableOpen::offerToCreate(int r)
                      MsgBox::vbQuestion | MsgBox::vbYesNo)
         != MsgBox::vbYes)
         return;
+    // The wizard makes class timetables only: for anyone else it could only refuse.
+    if (g->TextMatrix(r, 1) != QLatin1String("Class")) {
+        MsgBox::Show(QStringLiteral("Timetables are created for classes only."), MsgBox::vbInformation);
+        return;
+    }
     ModMain::WizardWhoID = g->RowData(r).toInt();
     ModMain::WizardType = g->TextMatrix(r, 1);
     main.DoNewTimeTableWizard();

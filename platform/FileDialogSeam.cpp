@@ -1,5 +1,7 @@
 #include "platform/FileDialogSeam.h"
 
+#include "platform/WindowPlacement.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -36,8 +38,10 @@ Answer Run(const Request& request)
 {
     if (handler()) return handler()(request);
 
-    QWidget* const owner = request.owner ? request.owner : QApplication::activeWindow();
+    QWidget* const owner = request.owner ? request.owner : WindowPlacement::DialogOwner();
     QFileDialog dialog(owner, request.title, request.folder, request.filter);
+    // Modal to the window it belongs to only: the help stays usable beside it.
+    if (owner && owner->isVisible()) dialog.setWindowModality(Qt::WindowModal);
     // Qt's own dialog, so that it can be placed and behaves the same everywhere.
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

@@ -19,7 +19,7 @@ struct Request {
     int filterIndex = 0; // 0-based index of the filter shown first
     QString defaultSuffix; // added to a saved name without one
     int position = 0; // save dialog: 1..9 on a 3 x 3 grid of the screen; 0 centred on its owner
-    QWidget* owner = nullptr; // none: the active window
+    QWidget* owner = nullptr; // none: the asking dialog, else the main window (WindowPlacement::DialogOwner)
     bool fileMustExist = true; // open dialog: only existing files
     bool overwritePrompt = true; // save dialog: ask before choosing an existing file
 };

@@ -24,6 +24,8 @@
 namespace {
 
 constexpr int kContentsContext = 1;
+constexpr int kNarrowestWidth = 480;
+constexpr int kSideBySideWidth = 760;
 constexpr int kFileRole = Qt::UserRole;
 
 QPointer<HelpWindow>& instance()
@@ -52,6 +54,11 @@ HelpWindow::HelpWindow() : pages_(AppPath::File(QStringLiteral("help")))
 {
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(QStringLiteral("Periodix Help"));
+    // A window of its own, which no dialog of the program blocks, yet one
+    // that the window manager keeps above the program's main window (a
+    // dialog of the program's group, set once the native window exists).
+    winId();
+    setAttribute(Qt::WA_X11NetWmWindowTypeDialog);
     // Not a reason to keep the program running once the main window has closed.
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -71,12 +78,12 @@ HelpWindow::HelpWindow() : pages_(AppPath::File(QStringLiteral("help")))
 // The tabs beside the page in view.
 QWidget* HelpWindow::buildPanes()
 {
-    auto* splitter = new QSplitter(this);
-    splitter->addWidget(buildTabs());
-    splitter->addWidget(buildBrowser());
-    splitter->setStretchFactor(1, 1);
-    splitter->setSizes({330, 650});
-    return splitter;
+    panes_ = new QSplitter(this);
+    panes_->addWidget(buildTabs());
+    panes_->addWidget(buildBrowser());
+    panes_->setStretchFactor(1, 1);
+    panes_->setSizes({330, 650});
+    return panes_;
 }
 
 QWidget* HelpWindow::buildTabs()
@@ -202,13 +209,25 @@ HelpWindow& HelpWindow::Shared()
     Q_UNUSED(deletedAtQuit);
     if (!instance()) {
         instance() = new HelpWindow;
-        WindowPlacement::CentreOnMainWindow(*instance());
+        // Above the main window, so beside it, where the dialogs centred on it stay in view.
+        WindowPlacement::BesideMainWindow(*instance(), kNarrowestWidth);
+        instance()->fitPanes();
     }
     HelpWindow& window = *instance();
     window.show();
     window.raise();
     window.activateWindow();
     return window;
+}
+
+// Side by side where there is room; else the tabs above the page, so that
+// neither is cut.
+void HelpWindow::fitPanes()
+{
+    if (width() >= kSideBySideWidth) return;
+    panes_->setOrientation(Qt::Vertical);
+    const int height = panes_->height();
+    panes_->setSizes({height * 2 / 5, height - height * 2 / 5});
 }
 
 HelpWindow* HelpWindow::Current()

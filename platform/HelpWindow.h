@@ -38,6 +38,7 @@ private:
     QWidget* buildIndexTab();
     QWidget* buildSearchTab();
     QWidget* buildButtons();
+    void fitPanes();
     void showPage(const QString& file);
     void showContext(int context);
     void markContents(const QUrl& url);
@@ -47,6 +48,7 @@ private:
     void showResult(const QListWidgetItem* item);
 
     HelpPages pages_;
+    class QSplitter* panes_ = nullptr;
     QTabWidget* tabs_ = nullptr;
     QTextBrowser* browser_ = nullptr;
     QListWidget* contents_ = nullptr;

@@ -71,14 +71,6 @@ protected:
     }
 };
 
-// A question from a dialog belongs to it; any other to the main window.
-QWidget* owner()
-{
-    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
-    if (QWidget* main = WindowPlacement::ShownMainWindow()) return main;
-    return QApplication::activeWindow();
-}
-
 } // namespace
 
 QString AppTitle()
@@ -93,7 +85,7 @@ int Show(const QString& prompt, int buttons, const QString& title)
     if (handler()) return handler()(prompt, buttons, caption);
 
     const ButtonSet set = buttonSet(buttons);
-    Box box(icon(buttons), caption, prompt, set.buttons, owner());
+    Box box(icon(buttons), caption, prompt, set.buttons, WindowPlacement::DialogOwner());
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(set.defaultButton);
     box.setEscapeButton(set.escapeButton);

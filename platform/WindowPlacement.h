@@ -11,9 +11,18 @@ namespace WindowPlacement {
 void SetMainWindow(QWidget* window);
 // The main window when it is shown, else nullptr.
 QWidget* ShownMainWindow();
+// The window a question or a file dialog belongs to: the modal dialog that
+// asks, else the shown main window, else the active window.
+QWidget* DialogOwner();
 // Moves a top-level window (at its present size) so that its centre is the
 // main window's, or the screen's when the main window is not shown.
 void CentreOnMainWindow(QWidget& window);
+// For a window that stays above the main window (help): sizes it to the
+// room on the screen beside the main window, on the side with more room,
+// but no narrower than `minimumWidth` and no larger than it is, and moves it
+// there, so that it hides as little as it can of the main window and of the
+// dialogs centred on it. Centred on the screen while the main window is not shown.
+void BesideMainWindow(QWidget& window, int minimumWidth);
 // Moves a top-level window to the middle of its screen.
 void CentreOnScreen(QWidget& window);
 

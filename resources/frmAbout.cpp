@@ -99,7 +99,7 @@ QWidget* frmAbout::buildTexts()
     lblDescription = addLabel(QStringLiteral("lblDescription"),
                               QStringLiteral("The timetable system for Schools and Colleges."));
     lblDescription->setWordWrap(true);
-    Label1 = addLabel(QStringLiteral("Label1"), VersionText(QStringLiteral(PERIODIX_VERSION)));
+    Label1 = addLabel(QStringLiteral("Label1"), ProgramVersion());
     Label2 = addLabel(QStringLiteral("Label2"), MakerAddress());
     Label2->setStyleSheet(QStringLiteral("color: #0645ad; text-decoration: underline;"));
     Picture4 = addLabel(QStringLiteral("Picture4"), QString());
@@ -143,6 +143,11 @@ QString frmAbout::VersionText(const QString& version)
 {
     const QVersionNumber number = QVersionNumber::fromString(version);
     return QStringLiteral("v%1.%2").arg(number.majorVersion()).arg(number.minorVersion());
+}
+
+QString frmAbout::ProgramVersion()
+{
+    return VersionText(QStringLiteral(PERIODIX_VERSION));
 }
 
 // A site move needs no new program.

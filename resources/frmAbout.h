@@ -15,6 +15,8 @@ public:
 
     // "v" with the major and minor number of a version such as "3.3.1".
     static QString VersionText(const QString& version);
+    // The program's own version as the About box and the splash show it.
+    static QString ProgramVersion();
     static QString MakerAddress();
 
     // There is no registry here to name a system information tool, so this

@@ -103,7 +103,7 @@ int32_t FindTimetableOf(const QString& type, int32_t ownerID)
 
 std::vector<StyleChoice> StyleChoices()
 {
-    auto rs = SQLite().Execute(QStringLiteral("SELECT id, name FROM style"));
+    auto rs = SQLite().Execute(QStringLiteral("SELECT id, name FROM style ORDER BY id"));
     std::vector<StyleChoice> choices;
     for (; !rs.Eof(); rs.MoveNext())
         choices.push_back({rs.Long(QStringLiteral("id")), rs.Text(QStringLiteral("name"))});

@@ -100,12 +100,12 @@ CopyResult CopyTemplate(const QString& target)
 
 std::vector<Template> DayTemplates()
 {
-    return templates(QStringLiteral("SELECT id, name FROM DOWTemplate;"));
+    return templates(QStringLiteral("SELECT id, name FROM DOWTemplate ORDER BY id;"));
 }
 
 std::vector<Template> HourTemplates()
 {
-    return templates(QStringLiteral("SELECT id, name FROM HourTemplate;"));
+    return templates(QStringLiteral("SELECT id, name FROM HourTemplate ORDER BY id;"));
 }
 
 std::vector<QString> DayTemplateDays(int32_t templateId)
@@ -170,8 +170,8 @@ void WriteProjectTitles(const std::vector<QTime>& boundaries, const std::vector<
 
 std::optional<int32_t> FirstTimetableID()
 {
-    // No ORDER BY: whichever timetable the engine returns first.
-    const auto rs = ModMain::SQLite().Execute(QStringLiteral("SELECT ID FROM Timetable;"));
+    // The first one made, whatever index the engine reads the table through.
+    const auto rs = ModMain::SQLite().Execute(QStringLiteral("SELECT ID FROM Timetable ORDER BY ID LIMIT 1;"));
     if (rs.Eof()) return std::nullopt;
     return rs.Long(QStringLiteral("ID"));
 }

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -18,6 +19,9 @@ namespace StepControls {
 QListWidget* List(const QString& name, QWidget* parent);
 // The selected entry's position; -1 when none is selected.
 int SelectedRow(const QListWidget& list);
+// A drop-down list of names that keeps its designed width whatever the
+// names: the chosen name shows elided, the drop-down shows names whole.
+QComboBox* NameList(const QString& name, QWidget* parent);
 // A label above a control, whose mnemonic (if any) moves the focus to it.
 QLabel* Caption(const QString& text, QWidget* buddy, QWidget* parent);
 // A button that never becomes the default by taking the focus.

@@ -85,6 +85,8 @@ WizardStep::WizardStep(WizardState state, const QString& name, const QString& ca
     setObjectName(name);
     setWindowTitle(caption);
     DialogFrame::CloseButtonOnly(*this);
+    // Modal to the window it belongs to only: the help stays usable beside it.
+    if (parent) setWindowModality(Qt::WindowModal);
 
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("picWizard"));

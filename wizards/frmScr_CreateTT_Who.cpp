@@ -3,6 +3,7 @@
 #include "store/CreateTimetable.h"
 #include "store/ModMain.h"
 #include "store/ui/CommonLists.h"
+#include "wizards/StepControls.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -38,8 +39,7 @@ void frmScr_CreateTT_Who::buildControls()
 {
     lblMessage = SetMessage(QString());
     Label3_0 = label(QStringLiteral("Label3_0"), this);
-    cboWho = new QComboBox(this);
-    cboWho->setObjectName(QStringLiteral("cboWho"));
+    cboWho = StepControls::NameList(QStringLiteral("cboWho"), this);
     Label3_1 = label(QStringLiteral("Label3_1"), this);
     Label3_1->setText(QStringLiteral("Or enter a new name:"));
     txtWho = new QLineEdit(this);

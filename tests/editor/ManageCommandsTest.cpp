@@ -149,7 +149,9 @@ TEST_F(ManageCommands, ARenamedTutorShowsHisNewNameInTheListAndTheCell)
 
 TEST_F(ManageCommands, CapacityReportAndAboutOpenFromTheirMenus)
 {
-    WhenModal(QStringLiteral("frmCapacityReport"), [](QWidget* modal) {
+    bool reportShown = false;
+    WhenModal(QStringLiteral("frmCapacityReport"), [&reportShown](QWidget* modal) {
+        reportShown = true;
         auto* g = modal->findChild<FlexGrid*>(QStringLiteral("g"));
         ASSERT_NE(g, nullptr);
         EXPECT_EQ(g->TextMatrix(1, 0), QStringLiteral("Tutor Bea"));
@@ -157,6 +159,12 @@ TEST_F(ManageCommands, CapacityReportAndAboutOpenFromTheirMenus)
         static_cast<QDialog*>(modal)->reject();
     });
     Run("mnuToolsCapacityReport");
-    WhenModal(QStringLiteral("frmAbout"), [](QWidget* modal) { static_cast<QDialog*>(modal)->accept(); });
+    EXPECT_TRUE(reportShown); // the command showed the report before it returned
+    bool aboutShown = false;
+    WhenModal(QStringLiteral("frmAbout"), [&aboutShown](QWidget* modal) {
+        aboutShown = true;
+        static_cast<QDialog*>(modal)->accept();
+    });
     Run("mnuHelpAbout");
+    EXPECT_TRUE(aboutShown);
 }

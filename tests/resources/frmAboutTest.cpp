@@ -6,7 +6,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
 
@@ -42,8 +41,7 @@ TEST_F(AboutBox, ShowsTheProductMakerDescriptionAndBuildVersion)
     EXPECT_EQ(about.lblProductName->text(), QStringLiteral("Periodix"));
     EXPECT_EQ(about.lblCompanyProduct->text(), QStringLiteral("Korvane"));
     EXPECT_EQ(about.lblDescription->text(), QStringLiteral("The timetable system for Schools and Colleges."));
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^v\\d+\\.\\d+$")).match(about.Label1->text()).hasMatch())
-        << about.Label1->text().toStdString();
+    EXPECT_EQ(about.Label1->text(), QStringLiteral("v3.3"));
     EXPECT_EQ(about.cmdSysInfo->text(), QStringLiteral("&System Info..."));
 }
 
