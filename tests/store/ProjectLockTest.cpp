@@ -1,5 +1,6 @@
 // One program per project: an open project is marked in use, and another
 // program's mark refuses it.
+#include "fixture/DamagedProject.h"
 #include "fixture/TestProject.h"
 #include "store/ModMain.h"
 #include "store/Project.h"
@@ -12,12 +13,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray contents(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // A project file on disk, closed.
 struct ClosedProject {
@@ -32,12 +27,12 @@ TEST(ProjectLock, AProjectOpenInAnotherProgramIsRefusedAndLeftAsItWas)
 {
     ClosedProject p;
     OtherProgram other(p.Path());
-    const QByteArray before = contents(p.Path());
+    const QByteArray before = DamagedProject::Bytes(p.Path());
     const Project::OpenResult opened = Project::Open(p.Path());
     EXPECT_FALSE(opened);
     EXPECT_EQ(opened.fault.refusal, Refusal::InUse);
     EXPECT_FALSE(Project::IsOpen());
-    EXPECT_EQ(contents(p.Path()), before);
+    EXPECT_EQ(DamagedProject::Bytes(p.Path()), before);
 
     // Once the other program has let go, the project opens and is ours.
     other.Exit();
