@@ -73,19 +73,7 @@ void frmMain::Form_Load()
     ListControlTop[1] = c1Tutors->y() * 15;
     clearToNoTimetable();
 
-    const QString lastDB = Settings::Get(Settings::Setting::LastDB);
-    if (lastDB.isEmpty()) return;
-    if (Project::Open(lastDB)) {
-        showOpenedProject(lastDB);
-        return;
-    }
-    const int answer = MsgBox::Show(QStringLiteral("Unable to open project file ") + lastDB
-                                        + QStringLiteral(". Would you like to create a new project?\r\n"),
-                                    MsgBox::vbQuestion | MsgBox::vbYesNo);
-    if (answer == MsgBox::vbYes)
-        mnuFileNewProject_Click();
-    else
-        NoProject();
+    openLastProject();
 }
 
 void frmMain::FirstRun()

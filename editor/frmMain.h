@@ -182,6 +182,7 @@ private:
 
     void setEditingOn(bool on, bool includeProjectItems);
     void showOpenedProject(const QString& path);
+    void openLastProject();
     void clearToNoTimetable();
     void setStatusPanel1(const QString& text);
     void showListPanelsFor(const QString& type);

@@ -1,6 +1,7 @@
 // Opening a project file: at start-up (the last project) and from File, Open Project.
 #include "editor/frmMain.h"
 
+#include "editor/Main.h"
 #include "platform/MsgBox.h"
 #include "store/ModMain.h"
 #include "store/Project.h"
@@ -40,13 +41,33 @@ void frmMain::mnuFileOpenProject_Click()
 
     SaveTimetable();
     Project::Close();
-    if (Project::Open(fileName)) {
+    const Project::OpenResult opened = Project::Open(fileName);
+    if (opened) {
         showOpenedProject(fileName);
         return;
     }
-    // The open reports failure only through its result: no error is pending,
-    // hence the empty description and the number 0.
-    MsgBox::Show(QStringLiteral("Unable to open project file ") + fileName + QStringLiteral(".\r\n\r\n0"),
-                 MsgBox::vbCritical | MsgBox::vbOKOnly);
+    MsgBox::Show(Project::RefusalMessage(fileName, opened.Reason()), MsgBox::vbCritical | MsgBox::vbOKOnly);
     NoProject();
+}
+
+// The last project is set aside while it loads: a file that ends the
+// program here is not opened again at the next start. Main names it again
+// once the window is shown.
+void frmMain::openLastProject()
+{
+    const QString lastDB = ModMain::LastProject::SetAside();
+    if (lastDB.isEmpty()) return;
+    const Project::OpenResult opened = Project::Open(lastDB);
+    if (opened) {
+        showOpenedProject(lastDB);
+        return;
+    }
+    const int answer = MsgBox::Show(QStringLiteral("Unable to open project file ") + lastDB
+                                        + QStringLiteral(". Would you like to create a new project?\r\n")
+                                        + opened.Reason(),
+                                    MsgBox::vbQuestion | MsgBox::vbYesNo);
+    if (answer == MsgBox::vbYes)
+        mnuFileNewProject_Click();
+    else
+        NoProject();
 }

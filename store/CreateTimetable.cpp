@@ -110,6 +110,11 @@ std::vector<StyleChoice> StyleChoices()
     return choices;
 }
 
+bool StyleExists(int32_t styleID)
+{
+    return !SQLite().Execute(QStringLiteral("SELECT ID FROM Style WHERE ID = ?"), {styleID}).Eof();
+}
+
 bool ProjectHasSubjects()
 {
     return SQLite()

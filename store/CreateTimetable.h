@@ -36,6 +36,9 @@ struct StyleChoice {
 // Every style, in the order the file holds them.
 std::vector<StyleChoice> StyleChoices();
 
+// Whether the project holds the style row; a timetable takes its look from one.
+bool StyleExists(int32_t styleID);
+
 // Whether the project has a subject besides the reserved row.
 bool ProjectHasSubjects();
 

@@ -1,19 +1,66 @@
 #include "store/Project.h"
 
 #include "store/ModMain.h"
+#include "store/ProjectLock.h"
 
 #include <QFileInfo>
 
 namespace Project {
+namespace {
 
-bool Open(const QString& path)
+// The mark of the open (or reserved) project.
+ProjectLock& held()
 {
-    return ModMain::SQLite().DBOpen(path, 0);
+    static ProjectLock lock;
+    return lock;
+}
+
+bool reservedFor(const QString& path)
+{
+    const ProjectLock& lock = held();
+    return lock.Status() == ProjectLock::State::Held
+        && lock.ProjectPath() == ProjectLock::CanonicalPath(path);
+}
+
+} // namespace
+
+OpenResult Reserve(const QString& path)
+{
+    Close();
+    ProjectLock lock(path);
+    if (lock.Status() == ProjectLock::State::InUse) return {{Refusal::InUse, {}}};
+    // A lock file that cannot be made (a read-only folder) leaves the file
+    // unmarked: whether it can be written is for the file itself to show.
+    held() = std::move(lock);
+    return {};
+}
+
+OpenResult Open(const QString& path)
+{
+    auto& db = ModMain::SQLite();
+    if (!reservedFor(path)) {
+        if (!clsSQLite::FileExist(path)) {
+            Close();
+            return {{Refusal::Missing, {}}};
+        }
+        if (const OpenResult reserved = Reserve(path); !reserved) return reserved;
+    }
+    db.DBClose();
+    if (db.DBOpen(path, 0)) return {};
+    held() = ProjectLock();
+    return {db.OpenFault()};
+}
+
+QString RefusalMessage(const QString& path, const QString& reason)
+{
+    return QStringLiteral("Unable to open project file ") + path + QStringLiteral(".\r\n") + reason
+        + QStringLiteral("\r\n0");
 }
 
 void Close()
 {
     ModMain::SQLite().DBClose();
+    held() = ProjectLock();
 }
 
 bool IsOpen()

@@ -1,12 +1,36 @@
 #pragma once
 
+#include "store/ProjectCheck.h"
+
 #include <QString>
 
-// The open project file, on the program's one connection.
+// The open project file, on the program's one connection. An open project
+// is marked in use by this program (ProjectLock) until it closes.
 namespace Project {
 
-// Opens the project file; false (and no project open) when it is refused.
-bool Open(const QString& path);
+// Opens the project file: refused (no project open) when it is missing,
+// read-only, not a project, damaged or in use by another program.
+struct OpenResult {
+    ProjectFault fault;
+
+    explicit operator bool() const { return !fault; }
+    // The line that says why the file was refused.
+    QString Reason() const { return ProjectCheck::Reason(fault); }
+};
+OpenResult Open(const QString& path);
+
+// The message for a file that Open refused: "Unable to open project file "
+// and the path, then the reason on a line of its own, then 0 (the number of
+// the error, since the open reports failure through its result).
+QString RefusalMessage(const QString& path, const QString& reason);
+
+// Marks `path` as in use by this program before it is written, so New
+// Project never replaces a project another program has open; the next Open
+// of that path keeps the mark. Closes the open project first. Refused
+// (Refusal::InUse) only when another program has the project open.
+OpenResult Reserve(const QString& path);
+
+// Closes the open project and gives up the mark.
 void Close();
 bool IsOpen();
 // The open project's path; "" when none is open.

@@ -2,10 +2,11 @@
 
 #include "platform/core/AppPath.h"
 #include "store/ModMain.h"
+#include "store/Project.h"
 #include "store/TimeText.h"
 
 #include <QFile>
-#include <QFileInfo>
+#include <QSaveFile>
 
 namespace ProjectSetup {
 namespace {
@@ -16,9 +17,30 @@ constexpr int kPeriodHeight = 600;
 constexpr int kDaySize = 600;
 constexpr int kNormal = 1; // SpecialID of an ordinary line
 
-CopyResult failure(const QFile& file)
+// A failure to make the user's file, named by the user's path.
+CopyResult failure(const QString& doing, const QString& path, const QFileDevice& file)
 {
-    return {false, file.errorString(), int(file.error())};
+    return {false, doing + u' ' + path + QStringLiteral(": ") + file.errorString(), int(file.error())};
+}
+
+// Writes the template to a new file of a name no other file has, in the
+// target's folder, and renames it over the target in one step: at every
+// moment the target is the old file whole or the new one whole, and a
+// failure leaves the old file and nothing else.
+CopyResult writeTemplateTo(const QString& target)
+{
+    QFile blank(AppPath::File(QStringLiteral("blank.db")));
+    if (!blank.open(QIODevice::ReadOnly)) return failure(QStringLiteral("Cannot read"), blank.fileName(), blank);
+    QSaveFile copy(target);
+    copy.setDirectWriteFallback(false);
+    if (!copy.open(QIODevice::WriteOnly)) return failure(QStringLiteral("Cannot create"), target, copy);
+    const QByteArray bytes = blank.readAll();
+    if (blank.error() != QFileDevice::NoError) return failure(QStringLiteral("Cannot read"), blank.fileName(), blank);
+    if (copy.write(bytes) != bytes.size() || !copy.commit())
+        return failure(QStringLiteral("Cannot write"), target, copy);
+    // The template may stand read-only in the program's folder; a project must be writable.
+    QFile::setPermissions(target, QFile::permissions(target) | QFile::ReadOwner | QFile::WriteOwner);
+    return {true, {}, 0};
 }
 
 std::vector<Template> templates(const QString& sql)
@@ -77,25 +99,11 @@ void writeDays(const std::vector<QString>& days)
 
 CopyResult CopyTemplate(const QString& target)
 {
-    // Copy beside the target first, so that a failure leaves the old file.
-    const QString partial = target + QStringLiteral(".part");
-    QFile::remove(partial);
-    QFile blank(AppPath::File(QStringLiteral("blank.db")));
-    if (!blank.copy(partial)) return failure(blank);
-    QFile copy(partial);
-    // The template may stand read-only in the program's folder; a project must be writable.
-    copy.setPermissions(copy.permissions() | QFile::ReadOwner | QFile::WriteOwner);
-    QFile old(target);
-    if (old.exists() && !old.remove()) {
-        copy.remove();
-        return failure(old);
-    }
-    if (!copy.rename(target)) {
-        const CopyResult result = failure(copy);
-        copy.remove();
-        return result;
-    }
-    return {true, {}, 0};
+    if (const Project::OpenResult reserved = Project::Reserve(target); !reserved)
+        return {false, QStringLiteral("Cannot replace ") + target + QStringLiteral(".\r\n") + reserved.Reason(), 0};
+    const CopyResult result = writeTemplateTo(target);
+    if (!result.ok) Project::Close(); // gives up the mark with the file untouched
+    return result;
 }
 
 std::vector<Template> DayTemplates()

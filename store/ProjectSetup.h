@@ -13,8 +13,11 @@
 namespace ProjectSetup {
 
 // Copies blank.db from the program's folder to `target`, replacing a file
-// of that name. The old file is only removed once the new copy stands
-// beside it, so a failing copy leaves what was there.
+// of that name in one step (a rename over it), so a failing copy, or an end
+// of the program half-way, leaves what was there. Closes the open project
+// first and marks `target` as in use by this program (Project::Reserve); a
+// project that another program has open is not replaced. The description
+// of a failure names `target`, never a file of the program's own making.
 struct CopyResult {
     bool ok = false;
     QString description; // why it failed

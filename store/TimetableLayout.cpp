@@ -5,6 +5,9 @@
 #include "store/TimeText.h"
 #include "store/TimetableText.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace TimetableLayout {
 namespace {
 
@@ -15,7 +18,7 @@ std::optional<int32_t> sizeOf(const clsSQLiteRecordset& rs, const QString& colum
 {
     const QVariant value = rs.Field(column);
     if (value.isNull()) return std::nullopt;
-    return Common::ToLong(value);
+    return LineSizeOf(value.toString());
 }
 
 TitleLine lineOf(const clsSQLiteRecordset& rs, const QString& title)
@@ -46,10 +49,20 @@ void saveSizes(const QString& table, const QString& sizeColumn, int32_t timetabl
 {
     // Bound to the timetable too, so a stray line can never resize another timetable's titles.
     const QString sql = QStringLiteral("UPDATE %1 SET %2 = ? WHERE id = ? AND TimetableID = ?").arg(table, sizeColumn);
-    for (const LineSize& s : sizes) ModMain::SQLite().Execute(sql, {s.twips, s.titleID, timetableID});
+    for (const LineSize& s : sizes)
+        ModMain::SQLite().Execute(sql, {std::clamp(s.twips, 0, LargestLineSize), s.titleID, timetableID});
 }
 
 } // namespace
+
+std::optional<int32_t> LineSizeOf(const QString& stored)
+{
+    bool isNumber = false;
+    const double twips = stored.trimmed().toDouble(&isNumber);
+    if (!isNumber) return Common::ToLong(stored);
+    if (std::isnan(twips) || twips < 0) return std::nullopt;
+    return twips >= LargestLineSize ? LargestLineSize : int32_t(std::lround(twips));
+}
 
 std::optional<Header> ReadHeader(int32_t timetableID)
 {

@@ -33,6 +33,13 @@ struct TitleLine {
 std::vector<TitleLine> ReadDayLines(int32_t timetableID);
 std::vector<TitleLine> ReadPeriodLines(int32_t timetableID);
 
+// The largest size a line is given or stored with, in twips: 100 inches,
+// beyond any screen or page.
+constexpr int32_t LargestLineSize = 144000;
+// A stored size as a line takes it: a larger one (1e300 too) as the largest,
+// a negative one or NaN as never stored; text that is no number counts as 0.
+std::optional<int32_t> LineSizeOf(const QString& stored);
+
 // A slot of a timetable and the cell it stands in.
 struct SlotCell {
     int32_t slotID = 0;
@@ -61,8 +68,8 @@ struct LineSize {
     int32_t titleID = 0;
     int32_t twips = 0;
 };
-// Stores the widths of the grid's columns and the heights of its rows, in one
-// transaction. With timeOnTop the columns are periods and the rows days,
+// Stores the widths of the grid's columns and the heights of its rows, each
+// kept between 0 and the largest line size, in one transaction. With timeOnTop the columns are periods and the rows days,
 // otherwise the other way round. A title of another timetable is never touched.
 void SaveLineSizes(int32_t timetableID, bool timeOnTop, const std::vector<LineSize>& columns,
                    const std::vector<LineSize>& rows);

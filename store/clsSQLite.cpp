@@ -1,77 +1,21 @@
 #include "store/clsSQLite.h"
 
 #include "platform/core/AppError.h"
+#include "store/ProjectCheck.h"
 
 #include <QFileInfo>
-#include <QSet>
 
 #include <sqlite3.h>
 
-#include <algorithm>
 #include <memory>
 
 namespace {
 
 constexpr int kBusyTimeoutMs = 5000;
 
-// Tables every project file holds; a file without them is not a project.
-const char* const kProjectTables[] = {"tutor",
-                                      "subject",
-                                      "room",
-                                      "class",
-                                      "timetable",
-                                      "daytitle",
-                                      "timetitle",
-                                      "slot",
-                                      "tutorslot",
-                                      "subjectslot",
-                                      "roomslot",
-                                      "classslot",
-                                      "projectdaytitle",
-                                      "projecttimetitle",
-                                      "style",
-                                      "method",
-                                      "subjectstaughtbytutor",
-                                      "dowtemplate",
-                                      "dowtemplateitem",
-                                      "hourtemplate",
-                                      "hourtemplateitem"};
-
 QString errorText(sqlite3* db)
 {
     return QString::fromUtf8(sqlite3_errmsg(db));
-}
-
-// Turns off SQLite's own naming of result columns; an error's text, or nothing.
-QString nameColumnsAsWritten(sqlite3* db)
-{
-    const char* setup = "PRAGMA short_column_names=OFF; PRAGMA full_column_names=OFF;";
-    return sqlite3_exec(db, setup, nullptr, nullptr, nullptr) == SQLITE_OK ? QString() : errorText(db);
-}
-
-struct TableNames {
-    QSet<QString> names; // in lower case
-    QString error; // empty when they were read
-};
-
-// The file's tables, read with a qualified column whose name must come back
-// as written.
-TableNames readTableNames(sqlite3* db)
-{
-    if (QString error = nameColumnsAsWritten(db); !error.isEmpty()) return {{}, error};
-    sqlite3_stmt* raw = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT sqlite_master.name FROM sqlite_master WHERE type = 'table'", -1, &raw, nullptr)
-        != SQLITE_OK)
-        return {{}, errorText(db)};
-    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> statement(raw, &sqlite3_finalize);
-    if (QString::fromUtf8(sqlite3_column_name(raw, 0)) != QLatin1String("sqlite_master.name"))
-        return {{}, QStringLiteral("the engine does not name result columns as written")};
-    TableNames tables;
-    int rc;
-    while ((rc = sqlite3_step(raw)) == SQLITE_ROW)
-        tables.names.insert(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(raw, 0))).toLower());
-    if (rc != SQLITE_DONE) tables.error = errorText(db);
-    return tables;
 }
 
 void bindAll(sqlite3_stmt* stmt, const QVariantList& params)
@@ -183,27 +127,34 @@ bool clsSQLite::FileExist(const QString& sFileName)
 bool clsSQLite::DBOpen(const QString& File_Name, int32_t /*Mode*/)
 {
     strErrMsg.clear();
+    openFault_ = {};
     DB_Handle.reset();
     DB_Filename.clear();
-    if (!FileExist(File_Name)) return false;
-
+    if (!FileExist(File_Name)) {
+        openFault_ = {Refusal::Missing, {}};
+        return false;
+    }
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(File_Name.toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
     DB_Handle.reset(raw);
-    if (rc != SQLITE_OK) {
-        strErrMsg = raw ? errorText(raw) : QStringLiteral("unable to open database file");
-        DB_Handle.reset();
-        return false;
-    }
+    if (rc != SQLITE_OK) return refuse({Refusal::NotProject, {}});
     // Another process holding the file briefly makes a statement wait, not fail.
     sqlite3_busy_timeout(raw, kBusyTimeoutMs);
-    if (!isProject() || !canWrite()) {
-        if (strErrMsg.isEmpty()) strErrMsg = QStringLiteral("not a project file");
-        DB_Handle.reset();
-        return false;
-    }
+    if (sqlite3_db_readonly(raw, "main") == 1) return refuse({Refusal::ReadOnly, {}});
+    if (ProjectFault fault = ProjectCheck::Check(raw)) return refuse(fault);
+    if (!canWrite()) return refuse({Refusal::ReadOnly, {}});
     DB_Filename = File_Name;
     return true;
+}
+
+// Leaves the connection closed, keeping why and the engine's message.
+bool clsSQLite::refuse(const ProjectFault& fault)
+{
+    openFault_ = fault;
+    if (strErrMsg.isEmpty())
+        strErrMsg = DB_Handle ? errorText(DB_Handle.get()) : QStringLiteral("unable to open database file");
+    DB_Handle.reset();
+    return false;
 }
 
 // With a project known: keeps it a single file (no write-ahead log) and
@@ -219,25 +170,6 @@ bool clsSQLite::canWrite()
     strErrMsg = errorText(db);
     if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK;", nullptr, nullptr, nullptr);
     return false;
-}
-
-// Checks, with the connection just opened and without writing to the file,
-// that it is a writable SQLite 3 project whose result columns are named as
-// their select lists write them.
-bool clsSQLite::isProject()
-{
-    sqlite3* db = DB_Handle.get();
-    if (sqlite3_db_readonly(db, "main") == 1) {
-        strErrMsg = QStringLiteral("the file is read-only");
-        return false;
-    }
-    const TableNames tables = readTableNames(db);
-    if (!tables.error.isEmpty()) {
-        strErrMsg = tables.error;
-        return false;
-    }
-    return std::ranges::all_of(kProjectTables,
-                               [&](const char* name) { return tables.names.contains(QLatin1String(name)); });
 }
 
 void clsSQLite::DBClose()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/ProjectCheck.h"
 #include "store/clsSQLiteRecordset.h"
 
 #include <QString>
@@ -27,8 +28,12 @@ public:
 
     // Opens an existing project file. Refuses (false, connection closed) a
     // missing file, one the engine cannot open, one that is not an SQLite 3
-    // database holding the project tables, and one that cannot be written.
+    // database holding every table and column of a project, one that SQLite
+    // finds unsound, and one that cannot be written; a refused file is left
+    // as it was.
     bool DBOpen(const QString& File_Name, int32_t Mode = 0);
+    // Why the last DBOpen refused its file.
+    const ProjectFault& OpenFault() const { return openFault_; }
     QString GetDBFilename() const { return DB_Filename; }
     void DBClose();
     bool IsDBOpen() const { return DB_Handle != nullptr; }
@@ -69,7 +74,7 @@ private:
     };
     using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
-    bool isProject();
+    bool refuse(const ProjectFault& fault);
     bool canWrite();
     Statement prepareOne(const QString& SQL);
     void bindParameters(sqlite3_stmt* stmt, const QString& SQL, const QVariantList& params);
@@ -80,5 +85,6 @@ private:
     std::unique_ptr<sqlite3, Closer> DB_Handle;
     QString strErrMsg;
     QString DB_Filename;
+    ProjectFault openFault_;
     int64_t statementCount_ = 0;
 };

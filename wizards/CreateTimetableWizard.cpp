@@ -41,7 +41,7 @@ int32_t createAndShow(MainWindow& main)
 {
     const Shell::HourglassGuard busy;
     const int32_t id = ModMain::CreateTimetable(ModMain::WizardType, ModMain::WizardWhoID, ModMain::WizardStyleID);
-    if (id == 0) return 0; // no such style: nothing was made
+    if (id == 0) return 0; // nothing was made
     main.LoadTimetable(id);
     main.RefreshToolbarTimetables();
     return id;
@@ -74,6 +74,12 @@ int32_t passOverUnshown(int32_t screen, int32_t previous)
 void DoNewTimeTableWizard(MainWindow& main)
 {
     resetRun();
+    // Told before the steps: without the style no timetable can be made.
+    if (!ModMain::StyleExists(ModMain::WizardStyleID)) {
+        MsgBox::Show(QStringLiteral("This project has no timetable style, so no timetable can be created."),
+                     MsgBox::vbCritical | MsgBox::vbOKOnly);
+        return;
+    }
     int32_t previous = ModMain::WizardScreen;
     RunWizard(ModMain::WizardScreen, ModMain::WizardCancel, EndNumber, [&](int32_t step) {
         ModMain::WizardScreen = passOverUnshown(step, previous);

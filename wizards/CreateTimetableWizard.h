@@ -8,7 +8,7 @@ class MainWindow;
 // class timetable with the look of style 1 and its own copies of the
 // project's periods and days, shown at once in the main window. The caller
 // sets WizardType and WizardWhoID beforehand ("Class" and -1 for a free
-// choice).
+// choice). A project without the style row is told so, and nothing is made.
 namespace CreateTimetableWizard {
 
 // The step numbers; numbers between them have no window.

@@ -43,11 +43,9 @@ void reset()
     ModMain::ResetWizardLists();
 }
 
-void showOpenFailure(const QString& path)
+void showOpenFailure(const QString& path, const QString& reason)
 {
-    // The open reports failure only through its result: no error description, number 0.
-    MsgBox::Show(QStringLiteral("Unable to open project file ") + path + QStringLiteral(".\r\n\r\n0"),
-                 MsgBox::vbCritical | MsgBox::vbOKOnly);
+    MsgBox::Show(Project::RefusalMessage(path, reason), MsgBox::vbCritical | MsgBox::vbOKOnly);
 }
 
 class Driver {
@@ -99,8 +97,8 @@ private:
         closeShownProject();
         const QString path = ModMain::WizardProjectFilename;
         if (!copyTemplate(path)) return;
-        if (!Project::Open(path)) {
-            showOpenFailure(path);
+        if (const Project::OpenResult opened = Project::Open(path); !opened) {
+            showOpenFailure(path, opened.Reason());
             main.NoProject();
             ModMain::WizardCancel = true;
             return;
@@ -135,7 +133,7 @@ private:
     {
         // Checked before writing: the rows must go into the new project, never fail half-way.
         if (!Project::IsOpen()) {
-            showOpenFailure(ModMain::WizardProjectFilename);
+            showOpenFailure(ModMain::WizardProjectFilename, QString());
             main.NoProject();
             return;
         }

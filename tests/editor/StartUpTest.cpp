@@ -2,10 +2,12 @@
 #include "ShellFixture.h"
 
 #include "editor/Main.h"
+#include "fixture/DamagedProject.h"
 #include "editor/frmSplash.h"
 #include "platform/HelpWindow.h"
 #include "platform/MsgBox.h"
 #include "platform/core/AppPath.h"
+#include "store/ProjectCheck.h"
 #include "support/Dialogs.h"
 
 #include <QFile>
@@ -22,13 +24,23 @@ const QString kFirstRunQuestion = QStringLiteral(
     "We've noticed that this is the first time you have launched Periodix. You may find it useful to follow the "
     "getting started tutorial. Would you like to view it now?");
 
-QString reopenQuestion(const QString& path)
+QString reopenQuestion(const QString& path, Refusal refusal)
 {
     return QStringLiteral("Unable to open project file ") + path
-        + QStringLiteral(". Would you like to create a new project?\r\n");
+        + QStringLiteral(". Would you like to create a new project?\r\n") + ProjectCheck::Reason({refusal, {}});
 }
 
-enum class Stored { Nothing, MissingFile, NotAProject, EmptyProject, ProjectWithTimetables };
+enum class Stored { Nothing, MissingFile, NotAProject, Damaged, EmptyProject, ProjectWithTimetables };
+
+Refusal refusalOf(Stored stored)
+{
+    switch (stored) {
+    case Stored::MissingFile: return Refusal::Missing;
+    case Stored::NotAProject: return Refusal::NotProject;
+    case Stored::Damaged: return Refusal::Damaged;
+    default: return Refusal::None;
+    }
+}
 
 struct LastDbCase {
     const char* name;
@@ -66,14 +78,18 @@ TEST_P(LastDbStartUp, ReopensTheLastProjectOrAsks)
         ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
         notes.write("not a project\n");
     }
+    if (c.lastDB == Stored::Damaged) DamagedProject::DamageFirstPageOf(stored, "Class");
+    const QByteArray before = DamagedProject::Bytes(stored);
     if (c.lastDB != Stored::Nothing) SetConfig(QStringLiteral("LastDB"), stored);
 
     // The question comes while the splash is still up and the main window is not yet shown.
     QStringList asked;
     QString modalWhenAsked;
     bool mainVisibleWhenAsked = true;
+    QString lastDBWhenAsked;
     MsgBox::SetHandler([&](const QString& prompt, int buttons, const QString&) {
         asked << prompt;
+        lastDBWhenAsked = Config(QStringLiteral("LastDB"));
         EXPECT_EQ(buttons, MsgBox::vbQuestion | MsgBox::vbYesNo);
         if (QApplication::activeModalWidget()) modalWhenAsked = QApplication::activeModalWidget()->objectName();
         mainVisibleWhenAsked = frmMain::Instance().isVisible();
@@ -86,9 +102,12 @@ TEST_P(LastDbStartUp, ReopensTheLastProjectOrAsks)
     TestDialogs::InstallUnscriptedHandlers();
 
     if (c.answer) {
-        ASSERT_EQ(asked, QStringList{reopenQuestion(stored)});
+        ASSERT_EQ(asked, QStringList{reopenQuestion(stored, refusalOf(c.lastDB))});
         EXPECT_EQ(modalWhenAsked, QStringLiteral("frmSplash"));
         EXPECT_FALSE(mainVisibleWhenAsked);
+        // Set aside while it loads.
+        EXPECT_EQ(lastDBWhenAsked, QString());
+        EXPECT_EQ(DamagedProject::Bytes(stored), before);
     } else {
         EXPECT_TRUE(asked.isEmpty()) << asked.join(u'|').toStdString();
     }
@@ -110,9 +129,32 @@ INSTANTIATE_TEST_SUITE_P(
                       LastDbCase{"DeletedFileAnsweredNo", Stored::MissingFile, MsgBox::vbNo, false, false},
                       LastDbCase{"DeletedFileAnsweredYes", Stored::MissingFile, MsgBox::vbYes, false, false},
                       LastDbCase{"NotAProject", Stored::NotAProject, MsgBox::vbNo, false, false},
+                      LastDbCase{"Damaged", Stored::Damaged, MsgBox::vbNo, false, false},
                       LastDbCase{"ProjectWithoutTimetables", Stored::EmptyProject, std::nullopt, true, false},
                       LastDbCase{"ProjectWithTimetables", Stored::ProjectWithTimetables, std::nullopt, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A program that ends while the last project loads, before the window is
+// shown, does not meet that project again at the next start.
+TEST_F(ShellTest, AStartThatEndsWhileTheLastProjectLoadsIsNotRepeated)
+{
+    SetConfig(QStringLiteral("FirstRun"), QStringLiteral("False"));
+    SetShowTips(QStringLiteral("0"));
+    TestProject project;
+    AddClassTimetables({QStringLiteral("7B")});
+    project.Close();
+    SetConfig(QStringLiteral("LastDB"), project.Path());
+
+    frmMain::Instance(); // the load, as the splash runs it
+    ASSERT_TRUE(ModMain::SQLite().IsDBOpen());
+    EXPECT_EQ(Config(QStringLiteral("LastDB")), QString());
+    frmMain::Destroy(); // the program ends here, before it shows the window
+    ModMain::SQLite().DBClose();
+
+    ModMain::Main(); // any question would fail the test
+    EXPECT_FALSE(ModMain::SQLite().IsDBOpen());
+    EXPECT_TRUE(frmMain::Instance().isVisible());
+}
 
 TEST_F(ShellTest, FirstStartShowsTheTipAndOffersTheTutorialOnce)
 {

@@ -1,8 +1,11 @@
 // The three window states and File, Open Project.
 #include "ShellFixture.h"
 
+#include "fixture/DamagedProject.h"
 #include "platform/MsgBox.h"
+#include "store/ProjectCheck.h"
 #include "support/Dialogs.h"
+#include "support/OtherProgram.h"
 
 #include <QDialog>
 #include <QFile>
@@ -151,8 +154,9 @@ TEST_F(ShellTest, CancelledOpenChangesNothing)
     EXPECT_EQ(w.StatusPanel1(), project.Path());
 }
 
-// A file that cannot be opened, or that the engine opens but holds no
-// project, is refused the same way; the program goes on with no project.
+// A file that cannot be opened, that the engine opens but holds no
+// project, that is damaged or that another program has open is refused,
+// saying why; the program goes on with no project.
 TEST_F(ShellTest, FailedOpenReportsAndLeavesNoProject)
 {
     TestProject project;
@@ -164,19 +168,32 @@ TEST_F(ShellTest, FailedOpenReportsAndLeavesNoProject)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("SQLite format 3? no, just notes");
     file.close();
+    const QString damaged = project.Folder() + QStringLiteral("/damaged.prdx");
+    ASSERT_TRUE(QFile::copy(project.Path(), damaged));
+    DamagedProject::RunSql(damaged, "ALTER TABLE Slot DROP COLUMN DOW");
+    const QString inUse = project.Folder() + QStringLiteral("/in use.prdx");
+    ASSERT_TRUE(QFile::copy(project.Path(), inUse));
+    OtherProgram other(inUse);
 
     frmMain& w = frmMain::Instance();
-    for (const QString& bad : {missing, notes}) {
-        TestDialogs::ScriptedFiles files({project.Path(), bad});
+    const std::pair<QString, ProjectFault> cases[] = {{missing, {Refusal::Missing, {}}},
+                                                      {notes, {Refusal::NotProject, {}}},
+                                                      {damaged, {Refusal::Damaged, QStringLiteral("missing slot.dow")}},
+                                                      {inUse, {Refusal::InUse, {}}}};
+    for (const auto& [bad, fault] : cases) {
         TestDialogs::ScriptedBoxes boxes({MsgBox::vbOK});
+        TestDialogs::ScriptedFiles files({project.Path(), bad});
         w.mnuFileOpenProject_Click();
         ASSERT_NE(ModMain::TimetableID, 0);
+        const QByteArray before = DamagedProject::Bytes(bad);
         w.mnuFileOpenProject_Click();
 
         ASSERT_EQ(boxes.prompts.size(), 1);
-        EXPECT_EQ(boxes.prompts[0],
-                  QStringLiteral("Unable to open project file ") + bad + QStringLiteral(".\r\n\r\n0"));
+        // The reason on a line of its own, where the error's description stands.
+        EXPECT_EQ(boxes.prompts[0], QStringLiteral("Unable to open project file ") + bad + QStringLiteral(".\r\n")
+                                        + ProjectCheck::Reason(fault) + QStringLiteral("\r\n0"));
         EXPECT_EQ(boxes.codes[0], MsgBox::vbCritical | MsgBox::vbOKOnly);
+        EXPECT_EQ(DamagedProject::Bytes(bad), before);
         EXPECT_FALSE(ModMain::SQLite().IsDBOpen()); // the project open before is closed too
         EXPECT_EQ(ModMain::TimetableID, 0);
         EXPECT_TRUE(w.StatusPanel1().isEmpty());

@@ -1,15 +1,19 @@
+#include "fixture/DamagedProject.h"
 #include "fixture/TestProject.h"
 #include "platform/core/AppError.h"
 #include "store/ModMain.h"
+#include "store/ProjectSchema.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 using ModMain::SQLite;
@@ -195,26 +199,86 @@ TEST(Connection, OpenRefusesWhatIsNotAProject)
     for (const auto& c : cases) {
         const QString path = writeFile(dir, c.name, c.bytes);
         EXPECT_FALSE(SQLite().DBOpen(path, 0)) << c.name;
+        EXPECT_EQ(SQLite().OpenFault().refusal, Refusal::NotProject) << c.name;
         EXPECT_FALSE(SQLite().IsDBOpen()) << c.name;
         EXPECT_EQ(SQLite().GetDBFilename(), QString()) << c.name;
     }
-    // A truncated project.
-    QFile blank(TestProject::BlankDb());
-    ASSERT_TRUE(blank.open(QIODevice::ReadOnly));
-    const QString cut = writeFile(dir, "cut.prdx", blank.read(blank.size() / 3));
-    EXPECT_FALSE(SQLite().DBOpen(cut, 0));
-    EXPECT_FALSE(SQLite().IsDBOpen());
-    // An SQLite database without the project tables.
-    {
-        TestProject p;
-        SQLite().Execute(QStringLiteral("DROP TABLE Method"));
-        p.Close();
-        EXPECT_FALSE(SQLite().DBOpen(p.Path(), 0));
-    }
     // A missing file, and a folder.
     EXPECT_FALSE(SQLite().DBOpen(dir.filePath(QStringLiteral("missing.prdx")), 0));
+    EXPECT_EQ(SQLite().OpenFault().refusal, Refusal::Missing);
     EXPECT_FALSE(SQLite().DBOpen(dir.path(), 0));
     EXPECT_FALSE(SQLite().IsDBOpen());
+}
+
+// Files that SQLite opens but that would fail a statement later: each is
+// refused at open, with its reason, and left exactly as it was.
+TEST(Connection, OpenRefusesADamagedProjectAndLeavesItAsItWas)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const QString&)> damage;
+        Refusal refusal;
+        QString detail;
+    };
+    const Case cases[] = {
+        {"dropped column", [](const QString& p) { DamagedProject::RunSql(p, "ALTER TABLE Tutor DROP COLUMN DisplayName"); },
+         Refusal::Damaged, QStringLiteral("missing tutor.displayname")},
+        {"dropped table", [](const QString& p) { DamagedProject::RunSql(p, "DROP TABLE Method"); }, Refusal::Damaged,
+         QStringLiteral("missing method.classset, method.id, method.name, ...")},
+        {"damaged page", [](const QString& p) { DamagedProject::DamageFirstPageOf(p, "Class"); }, Refusal::Damaged, QString()},
+        {"cut short",
+         [](const QString& p) {
+             QFile f(p);
+             f.resize(f.size() / 3);
+         },
+         Refusal::Damaged, QString()},
+        {"another program's database",
+         [](const QString& p) {
+             QFile::remove(p);
+             DamagedProject::RunSql(p, "CREATE TABLE notes(x); INSERT INTO notes VALUES (1);");
+         },
+         Refusal::NotProject, QString()},
+    };
+    for (const Case& c : cases) {
+        TestProject p;
+        SQLite().Execute(QStringLiteral("INSERT INTO Class (name) VALUES ('7A')"));
+        p.Close();
+        c.damage(p.Path());
+        const QByteArray before = DamagedProject::Bytes(p.Path());
+        EXPECT_FALSE(SQLite().DBOpen(p.Path(), 0)) << c.name;
+        EXPECT_FALSE(SQLite().IsDBOpen()) << c.name;
+        EXPECT_EQ(SQLite().OpenFault().refusal, c.refusal) << c.name;
+        EXPECT_EQ(SQLite().OpenFault().detail, c.detail) << c.name;
+        EXPECT_EQ(DamagedProject::Bytes(p.Path()), before) << c.name;
+        EXPECT_EQ(QDir(p.Folder()).entryList(QDir::Files), QStringList{QFileInfo(p.Path()).fileName()}) << c.name;
+    }
+}
+
+TEST(Connection, RefusalReasonsTellTheCasesApart)
+{
+    QStringList reasons;
+    for (const Refusal r : {Refusal::Missing, Refusal::ReadOnly, Refusal::NotProject, Refusal::Damaged, Refusal::InUse})
+        reasons << ProjectCheck::Reason({r, {}});
+    EXPECT_EQ(reasons.removeDuplicates(), 0);
+    EXPECT_TRUE(reasons.filter(QStringLiteral("read-only")).size() == 1);
+    EXPECT_TRUE(reasons.filter(QStringLiteral("another program's database")).size() == 1);
+    EXPECT_TRUE(reasons.filter(QStringLiteral("damaged")).size() == 1);
+    EXPECT_TRUE(reasons.filter(QStringLiteral("another Periodix program has it open")).size() == 1);
+    EXPECT_EQ(ProjectCheck::Reason({Refusal::Damaged, QStringLiteral("missing tutor.name")}),
+              QStringLiteral("The project file is damaged (missing tutor.name)."));
+}
+
+// The columns the check asks for are those of the schema that builds blank.db.
+TEST(Connection, TheCheckAsksForTheSchemasColumns)
+{
+    const ProjectSchema::Columns& expected = ProjectSchema::Expected();
+    EXPECT_TRUE(expected.contains({QStringLiteral("timetable"), QStringLiteral("time12hour")}));
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(TestProject::BlankDb().toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr),
+              SQLITE_OK);
+    const ProjectSchema::FileColumns blank = ProjectSchema::Read(raw);
+    sqlite3_close(raw);
+    EXPECT_EQ(blank.columns, expected);
 }
 
 TEST(Connection, OpenAndCloseAProject)

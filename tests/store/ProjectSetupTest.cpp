@@ -2,11 +2,16 @@
 #include "store/ProjectSetup.h"
 #include "StoreTest.h"
 #include "platform/core/AppPath.h"
+#include "store/Project.h"
 #include "store/TimeText.h"
+#include "support/OtherProgram.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <vector>
 
@@ -168,18 +173,76 @@ TEST_F(TemplateCopyTest, MakesOrReplacesAProjectFile)
         const auto result = ProjectSetup::CopyTemplate(target);
         EXPECT_TRUE(result.ok) << result.description.toStdString();
         EXPECT_EQ(contents(target), blank);
-        ASSERT_TRUE(SQLite().DBOpen(target, 0));
-        SQLite().DBClose();
+        // Marked as this program's until it is opened and closed.
+        EXPECT_TRUE(QFile::exists(target + QStringLiteral(".lock")));
+        ASSERT_TRUE(Project::Open(target));
+        Project::Close();
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"School.PRDX"}); // nothing left beside it
 }
 
+TEST_F(TemplateCopyTest, TheOldFileIsReplacedInOneStep)
+{
+    const QString target = dir.filePath(QStringLiteral("School.PRDX"));
+    {
+        QFile f(target);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("an older project");
+    }
+    // Renamed over, the old file is never deleted first: a program ended
+    // half-way leaves the old file or the new one, never neither.
+    const int watch = inotify_init1(IN_NONBLOCK);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, QFile::encodeName(dir.path()).constData(), IN_DELETE | IN_MOVED_TO), 0);
+    ASSERT_TRUE(ProjectSetup::CopyTemplate(target).ok);
+    Project::Close();
+    QStringList deleted, movedTo;
+    alignas(inotify_event) char buffer[8192];
+    for (ssize_t n; (n = read(watch, buffer, sizeof buffer)) > 0;)
+        for (char* p = buffer; p < buffer + n;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(p);
+            const QString name = event->len ? QFile::decodeName(event->name) : QString();
+            (event->mask & IN_DELETE ? deleted : movedTo) << name;
+            p += sizeof(inotify_event) + event->len;
+        }
+    close(watch);
+    EXPECT_FALSE(deleted.contains(QStringLiteral("School.PRDX"))) << deleted.join(u',').toStdString();
+    EXPECT_TRUE(movedTo.contains(QStringLiteral("School.PRDX")));
+}
+
+TEST_F(TemplateCopyTest, AProjectOpenInAnotherProgramIsNotReplaced)
+{
+    const QString target = dir.filePath(QStringLiteral("School.PRDX"));
+    ASSERT_TRUE(QFile::copy(AppPath::File(QStringLiteral("blank.db")), target));
+    const QByteArray before = contents(target);
+    OtherProgram other(target);
+    const auto result = ProjectSetup::CopyTemplate(target);
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.description.contains(target));
+    EXPECT_TRUE(result.description.contains(QStringLiteral("another Periodix program")))
+        << result.description.toStdString();
+    EXPECT_EQ(contents(target), before);
+    other.Exit();
+    EXPECT_TRUE(ProjectSetup::CopyTemplate(target).ok);
+    Project::Close();
+}
+
 TEST_F(TemplateCopyTest, FailureSaysWhyAndKeepsTheOldFile)
 {
-    const auto noFolder = ProjectSetup::CopyTemplate(dir.filePath(QStringLiteral("missing/School.PRDX")));
+    // The message names the user's file; a file of the user's that looks
+    // like a leftover of ours is no business of the copy.
+    const QString unwritable = dir.filePath(QStringLiteral("missing/School.PRDX"));
+    const auto noFolder = ProjectSetup::CopyTemplate(unwritable);
     EXPECT_FALSE(noFolder.ok);
-    EXPECT_FALSE(noFolder.description.isEmpty());
+    EXPECT_TRUE(noFolder.description.startsWith(QStringLiteral("Cannot create ") + unwritable + QStringLiteral(": ")))
+        << noFolder.description.toStdString();
     EXPECT_NE(noFolder.number, 0);
+    const QString usersPart = dir.filePath(QStringLiteral("School.PRDX.part"));
+    {
+        QFile f(usersPart);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("the user's own file");
+    }
 
     const QString target = dir.filePath(QStringLiteral("School.PRDX"));
     {
@@ -193,4 +256,9 @@ TEST_F(TemplateCopyTest, FailureSaysWhyAndKeepsTheOldFile)
     EXPECT_FALSE(noTemplate.ok);
     EXPECT_FALSE(noTemplate.description.isEmpty());
     EXPECT_EQ(contents(target), QByteArray("keep me"));
+    EXPECT_EQ(contents(usersPart), QByteArray("the user's own file"));
+    AppPath::SetProgramFolder(QStringLiteral(PERIODIX_TEST_PROGRAM_DIR));
+    EXPECT_TRUE(ProjectSetup::CopyTemplate(target).ok);
+    Project::Close();
+    EXPECT_EQ(contents(usersPart), QByteArray("the user's own file"));
 }

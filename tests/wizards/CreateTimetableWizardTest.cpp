@@ -145,6 +145,20 @@ TEST_F(CreateTimetableWizardTest, AutoFillIsOfferedOnlyWhenTheProjectHasSubjects
     }
 }
 
+// Told at once, before any step could insert a class, and nothing is made.
+TEST_F(CreateTimetableWizardTest, AProjectWithoutAStyleIsToldSoAndGetsNoTimetable)
+{
+    ModMain::SQLite().Execute(QStringLiteral("DELETE FROM Style"));
+    TestDialogs::ScriptedBoxes boxes({MsgBox::vbOK});
+    const QStringList shown = Run({});
+    EXPECT_TRUE(shown.isEmpty());
+    ASSERT_EQ(boxes.prompts.size(), 1);
+    EXPECT_EQ(boxes.prompts[0], QStringLiteral("This project has no timetable style, so no timetable can be created."));
+    EXPECT_EQ(boxes.codes[0], MsgBox::vbCritical | MsgBox::vbOKOnly);
+    EXPECT_EQ(Timetables(), 0);
+    EXPECT_TRUE(main.loaded.empty());
+}
+
 TEST_F(CreateTimetableWizardTest, TypeStepRefusesNextWithoutAType)
 {
     // Started for a tutor whose id is also 8B's class id: no type is chosen,

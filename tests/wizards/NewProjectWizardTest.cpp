@@ -3,12 +3,16 @@
 // window. The main window here only records the calls.
 #include "wizards/NewProjectWizard.h"
 #include "WizardScript.h"
+#include "fixture/DamagedProject.h"
 #include "fixture/School.h"
+#include "fixture/TestProject.h"
 #include "store/ModMain.h"
 #include "store/Project.h"
+#include "store/ProjectCheck.h"
 #include "store/ProjectSetup.h"
 #include "store/TimeText.h"
 #include "support/Dialogs.h"
+#include "support/OtherProgram.h"
 #include "support/StubMainWindow.h"
 
 #include <QFile>
@@ -82,7 +86,7 @@ protected:
     }
     void TearDown() override
     {
-        ModMain::SQLite().DBClose();
+        Project::Close();
         ModMain::ResetGlobals();
     }
 
@@ -360,16 +364,39 @@ TEST_F(NewProjectWizardTest, SavedHourTemplateAfterASpanGivesExactlyItsTimes)
     EXPECT_EQ(periodMinutes(), (QStringList{"50", "50"}));
 }
 
+// The message names the file the user chose, never a file of the program's
+// own making, and no file of the user's is removed.
 TEST_F(NewProjectWizardTest, CopyFailureEndsTheWizardWithNoProject)
 {
     const QString nowhere = Path("missing/School.PRDX");
-    RunWizard({{kWelcome, Next()}}, {nowhere}, {MsgBox::vbOK});
-    ASSERT_EQ(prompts.size(), 1);
-    EXPECT_TRUE(prompts[0].startsWith("Unable to create project file. Detailed error message is "));
-    EXPECT_FALSE(ModMain::SQLite().IsDBOpen());
-    EXPECT_TRUE(main.calls.contains("NoProject"));
-    EXPECT_FALSE(main.calls.contains("YesProject"));
+    const QString inUse = Path("In Use.PRDX");
+    ASSERT_TRUE(QFile::copy(TestProject::BlankDb(), inUse));
+    const QByteArray before = DamagedProject::Bytes(inUse);
+    OtherProgram other(inUse);
+    const QString usersPart = Path("In Use.PRDX.part");
+    {
+        QFile f(usersPart);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("the user's own file");
+    }
+    const std::pair<QString, QString> cases[] = {
+        {nowhere, QStringLiteral("Cannot create ") + nowhere + QStringLiteral(": ")},
+        {inUse, QStringLiteral("Cannot replace ") + inUse + QStringLiteral(".\r\n")
+                    + ProjectCheck::Reason({Refusal::InUse, {}}) + QStringLiteral("\r\n0")}};
+    for (const auto& [target, detail] : cases) {
+        main.calls.clear();
+        RunWizard({{kWelcome, Next()}}, {target}, {MsgBox::vbOK});
+        ASSERT_EQ(prompts.size(), 1);
+        EXPECT_TRUE(prompts[0].startsWith("Unable to create project file. Detailed error message is " + detail))
+            << prompts[0].toStdString();
+        EXPECT_FALSE(prompts[0].contains(QStringLiteral(".part")));
+        EXPECT_FALSE(ModMain::SQLite().IsDBOpen());
+        EXPECT_TRUE(main.calls.contains("NoProject"));
+        EXPECT_FALSE(main.calls.contains("YesProject"));
+    }
     EXPECT_FALSE(QFile::exists(nowhere));
+    EXPECT_EQ(DamagedProject::Bytes(inUse), before);
+    EXPECT_EQ(DamagedProject::Bytes(usersPart), QByteArray("the user's own file"));
 }
 
 TEST_F(NewProjectWizardTest, YesCreatesAClassTimetableWhichIsThenShown)

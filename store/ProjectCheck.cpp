@@ -1,0 +1,117 @@
+#include "store/ProjectCheck.h"
+
+#include "store/ProjectSchema.h"
+
+#include <QStringList>
+
+#include <sqlite3.h>
+
+#include <memory>
+
+namespace ProjectCheck {
+namespace {
+
+using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+// At most this many missing columns are named in a refusal.
+constexpr int kNamedMissing = 3;
+
+// A failure of the engine while reading the file, as a refusal; the
+// engine's own message stays with the connection.
+ProjectFault engineFault(int code)
+{
+    switch (code & 0xff) {
+    case SQLITE_NOTADB: return {Refusal::NotProject, {}};
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return {Refusal::InUse, {}};
+    default: return {Refusal::Damaged, {}};
+    }
+}
+
+Statement prepare(sqlite3* db, const char* sql, int& code)
+{
+    sqlite3_stmt* raw = nullptr;
+    code = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
+    return Statement(raw, &sqlite3_finalize);
+}
+
+// The program reads every result column by the name its select list writes.
+ProjectFault checkColumnNaming(sqlite3* db)
+{
+    if (sqlite3_exec(db, "PRAGMA short_column_names=OFF; PRAGMA full_column_names=OFF;", nullptr, nullptr, nullptr)
+        != SQLITE_OK)
+        return engineFault(sqlite3_errcode(db));
+    int code = SQLITE_OK;
+    const Statement s = prepare(db, "SELECT sqlite_master.name FROM sqlite_master", code);
+    if (code != SQLITE_OK) return engineFault(code);
+    if (QString::fromUtf8(sqlite3_column_name(s.get(), 0)) != QLatin1String("sqlite_master.name"))
+        return {Refusal::NotProject, {}};
+    return {};
+}
+
+QString nameOf(const ProjectSchema::Column& column)
+{
+    return column.first + u'.' + column.second;
+}
+
+// Every table and column the program names must be there; a file that
+// holds none of the project's tables is some other program's database.
+ProjectFault checkColumns(sqlite3* db)
+{
+    const ProjectSchema::FileColumns file = ProjectSchema::Read(db);
+    if (file.code != SQLITE_OK) return engineFault(file.code);
+    QStringList missing;
+    bool anyProjectTable = false;
+    for (const ProjectSchema::Column& column : ProjectSchema::Expected()) {
+        if (file.columns.contains(column)) {
+            anyProjectTable = true;
+            continue;
+        }
+        missing << nameOf(column);
+    }
+    if (missing.isEmpty()) return {};
+    if (!anyProjectTable) return {Refusal::NotProject, {}};
+    QStringList named = missing.mid(0, kNamedMissing);
+    if (missing.size() > kNamedMissing) named << QStringLiteral("...");
+    return {Refusal::Damaged, QStringLiteral("missing ") + named.join(QStringLiteral(", "))};
+}
+
+// SQLite's own check of the file's pages and records.
+ProjectFault checkSound(sqlite3* db)
+{
+    int code = SQLITE_OK;
+    const Statement s = prepare(db, "PRAGMA quick_check(1)", code);
+    if (code != SQLITE_OK) return engineFault(code);
+    code = sqlite3_step(s.get());
+    if (code != SQLITE_ROW) return engineFault(code);
+    const QString verdict = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s.get(), 0)));
+    if (verdict != QLatin1String("ok")) return {Refusal::Damaged, {}};
+    return {};
+}
+
+} // namespace
+
+ProjectFault Check(sqlite3* db)
+{
+    for (const auto check : {checkColumnNaming, checkColumns, checkSound})
+        if (ProjectFault fault = check(db)) return fault;
+    return {};
+}
+
+QString Reason(const ProjectFault& fault)
+{
+    switch (fault.refusal) {
+    case Refusal::None: return {};
+    case Refusal::Missing: return QStringLiteral("The file does not exist.");
+    case Refusal::ReadOnly: return QStringLiteral("The file is read-only, or its folder cannot be written to.");
+    case Refusal::NotProject:
+        return QStringLiteral("The file is not a Periodix project: it may be another program's database.");
+    case Refusal::Damaged:
+        return fault.detail.isEmpty() ? QStringLiteral("The project file is damaged.")
+                                      : QStringLiteral("The project file is damaged (%1).").arg(fault.detail);
+    case Refusal::InUse: return QStringLiteral("The project is in use: another Periodix program has it open.");
+    }
+    return {};
+}
+
+} // namespace ProjectCheck

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+struct sqlite3;
+
+// Why a file is not taken as a project.
+enum class Refusal {
+    None,
+    Missing, // no such file
+    ReadOnly, // the file, or its folder, cannot be written
+    NotProject, // not an SQLite database, or one without the project's tables
+    Damaged, // parts of the project are missing, or SQLite finds the file unsound
+    InUse, // another program has the project open
+};
+
+struct ProjectFault {
+    Refusal refusal = Refusal::None;
+    QString detail; // what the file lacks, for the user, when known
+
+    explicit operator bool() const { return refusal != Refusal::None; }
+};
+
+namespace ProjectCheck {
+
+// Checks the database just opened on `db`, reading only, so a file it
+// refuses stays as it was: SQLite names result columns as their select
+// lists write them, the file holds every table and column of the project
+// schema, and SQLite's quick check finds it sound.
+ProjectFault Check(sqlite3* db);
+
+// The line a refusal message adds to say why the file was refused.
+QString Reason(const ProjectFault& fault);
+
+} // namespace ProjectCheck

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class QLockFile;
+
+// Marks a project file as in use by this program, with a lock file beside
+// it ("School.PRDX.lock") that holds this process's id. Another program
+// that finds the lock refuses the project; a lock left by a program that no
+// longer runs is taken over. Released when the object goes.
+class ProjectLock {
+public:
+    enum class State {
+        None, // no project named
+        Held, // this program holds the lock
+        InUse, // another running program holds it
+        CannotWrite, // the lock file cannot be made (a read-only folder)
+    };
+
+    ProjectLock();
+    // Tries once, without waiting, to take the lock of the project at `projectPath`.
+    explicit ProjectLock(const QString& projectPath);
+    ProjectLock(ProjectLock&&) noexcept;
+    ProjectLock& operator=(ProjectLock&&) noexcept;
+    ~ProjectLock();
+
+    State Status() const { return state_; }
+    // The canonical path of the project it marks ("" when none).
+    const QString& ProjectPath() const { return projectPath_; }
+
+    // The lock file's name for a project file.
+    static QString LockFileName(const QString& projectPath);
+    // One path for one file, whichever way it is named (a link, ".."), also
+    // for a file still to be made.
+    static QString CanonicalPath(const QString& path);
+
+private:
+    std::unique_ptr<QLockFile> file_;
+    QString projectPath_;
+    State state_ = State::None;
+};
