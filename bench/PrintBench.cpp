@@ -1,5 +1,6 @@
 // What printing costs on a big school: building the document of all its
 // timetables and laying out the pages, and drawing every page to PDF.
+#include "SharedFixture.h"
 #include "fixture/BigSchool.h"
 #include "fixture/TestProject.h"
 #include "resources/frmPrintPreview.h"
@@ -10,8 +11,6 @@
 #include <QPdfWriter>
 
 #include <benchmark/benchmark.h>
-
-#include <memory>
 
 namespace {
 
@@ -31,8 +30,7 @@ struct PreviewOfBigSchool {
 
 PreviewOfBigSchool& Preview()
 {
-    static const auto shown = std::make_unique<PreviewOfBigSchool>();
-    return *shown;
+    return SharedFixture<PreviewOfBigSchool>();
 }
 
 void Print_BuildAllTimetables(benchmark::State& state)
