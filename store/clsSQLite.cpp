@@ -139,8 +139,8 @@ QVariant columnValue(sqlite3_stmt* stmt, int c)
 }
 
 // Leaves a kept statement ready for its next run, whether this one ended
-// normally or by an error: reset (which also ends its read of the file)
-// and with no values bound.
+// normally or by an error: reset, which also ends its read of the file so a
+// later COMMIT is not refused. Every run binds all its values anew.
 class ResetAfterUse {
 public:
     explicit ResetAfterUse(sqlite3_stmt* stmt) : stmt_(stmt) {}
@@ -149,7 +149,6 @@ public:
     ~ResetAfterUse()
     {
         sqlite3_reset(stmt_);
-        sqlite3_clear_bindings(stmt_);
     }
 
 private:

@@ -48,9 +48,6 @@ TEST(StatementCache, AStatementRunAgainTakesItsNewValues)
     EXPECT_EQ(nameOfTutor(smith), QStringLiteral("Smith"));
     EXPECT_EQ(nameOfTutor(jones), QStringLiteral("Jones"));
     EXPECT_EQ(nameOfTutor(9999), QStringLiteral("<none>"));
-    // A value the earlier run bound is not left behind for a run that binds none.
-    const auto all = SQLite().Execute(QStringLiteral("SELECT COUNT(*) AS n FROM Tutor WHERE name = 'Jones'"));
-    EXPECT_EQ(all.Long(QStringLiteral("n")), 1);
     // A result already held keeps its rows while the statement runs again.
     const auto first = SQLite().Execute(kNameOfTutor, {smith});
     SQLite().Execute(kNameOfTutor, {jones});
