@@ -1,6 +1,7 @@
 // What creating and opening timetables costs on a big school: the rows of a
 // new 5-day by 8-period class timetable, and the Open Timetable dialog
 // listing every timetable and every owner without one.
+#include "SharedFixture.h"
 #include "editor/frmTableOpen.h"
 #include "fixture/BigSchool.h"
 #include "fixture/TestProject.h"
@@ -15,8 +16,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
 namespace {
 
 struct BigProject {
@@ -30,9 +29,9 @@ struct BigProject {
 // Built once; opened again when another benchmark moved the connection on.
 BigProject& Big()
 {
-    static const auto big = std::make_unique<BigProject>();
-    if (ModMain::SQLite().GetDBFilename() != big->project.Path()) ModMain::SQLite().DBOpen(big->project.Path(), 0);
-    return *big;
+    BigProject& big = SharedFixture<BigProject>();
+    if (ModMain::SQLite().GetDBFilename() != big.project.Path()) ModMain::SQLite().DBOpen(big.project.Path(), 0);
+    return big;
 }
 
 // Listed before any timetable is added below: the school's own 100.

@@ -2,6 +2,7 @@
 // timetable's cell and unticking it again (which also empties the tutor's own
 // timetable at that time), each with the refresh of the tutor list and the
 // redraw of the cell, through the list's real press handler.
+#include "SharedFixture.h"
 #include "editor/ResourceLists.h"
 #include "editor/TimetableView.h"
 #include "editor/frmMain.h"
@@ -18,7 +19,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -85,8 +85,7 @@ struct EditedBigSchool {
 
 EditedBigSchool& Edited()
 {
-    static const auto edited = std::make_unique<EditedBigSchool>();
-    return *edited;
+    return SharedFixture<EditedBigSchool>();
 }
 
 // `timed`: whether the tick (true) or the untick (false) is measured; the

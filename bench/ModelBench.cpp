@@ -1,31 +1,28 @@
 // What the timetable model costs on a big school: the status of every list
 // entry at one cell pick, loading a timetable's arrays, and the text of every
-// cell of a timetable.
-#include "fixture/BigSchool.h"
-#include "fixture/TestProject.h"
+// cell of a timetable, cell by cell and read at once.
+#include "Schools.h"
 #include "store/Availability.h"
 #include "store/PointValues.h"
 #include "store/TimetableText.h"
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
 using namespace ModMain;
 
 namespace {
 
 struct BigProject {
-    TestProject project;
-    BigSchool big = BuildBigSchool();
+    SchoolProject& school = BigSchoolShared();
+    BigSchool& big = school.big;
     int32_t time = big.school.ProjectTimeID(4);
     int32_t day = big.school.ProjectDayID(3);
 };
 
 BigProject& Big()
 {
-    static const auto project = std::make_unique<BigProject>();
-    return *project;
+    BigSchoolShared();
+    return SharedFixture<BigProject>();
 }
 
 void CellPick_PerEntity(benchmark::State& state)
@@ -88,5 +85,16 @@ void FormatSlotText_WholeTimetable(benchmark::State& state)
     state.counters["cells"] = double(cells.size());
 }
 BENCHMARK(FormatSlotText_WholeTimetable)->Unit(benchmark::kMillisecond);
+
+// The same texts read at once, as the grid is built.
+void CellTexts_WholeTimetable(benchmark::State& state)
+{
+    const int32_t timetable = Big().big.timetables.front();
+    for (auto _ : state) {
+        const TimetableCellTexts texts(timetable, QStringLiteral("Class"));
+        benchmark::DoNotOptimize(texts);
+    }
+}
+BENCHMARK(CellTexts_WholeTimetable)->Unit(benchmark::kMillisecond);
 
 } // namespace

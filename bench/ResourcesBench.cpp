@@ -1,39 +1,43 @@
 // What the resource windows cost on a big school: the manage dialog, which
-// lists all four kinds at once (150 tutors among them), and the capacity
-// report over every timetable.
-#include "fixture/BigSchool.h"
-#include "fixture/TestProject.h"
+// lists all four kinds at once (150 tutors among them; 1,500 in the school
+// ten times its size), and the capacity report over every timetable.
+#include "Schools.h"
 #include "resources/frmCapacityReport.h"
 #include "resources/frmManage.h"
 #include "store/CapacityReport.h"
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
 namespace {
 
-struct BigProject {
-    TestProject project;
-    BigSchool big = BuildBigSchool();
-};
-
-BigProject& Big()
+void Big()
 {
-    static const auto project = std::make_unique<BigProject>();
-    return *project;
+    BigSchoolShared();
 }
 
-void Manage_OpenDialog(benchmark::State& state)
+void openManageDialogs(benchmark::State& state)
 {
-    Big();
     for (auto _ : state) {
         frmManage dialog;
         dialog.SelectTab(frmManage::TutorsTab);
         benchmark::DoNotOptimize(dialog.lists[frmManage::TutorsTab]);
     }
 }
+
+void Manage_OpenDialog(benchmark::State& state)
+{
+    Big();
+    openManageDialogs(state);
+}
 BENCHMARK(Manage_OpenDialog)->Unit(benchmark::kMillisecond);
+
+// 1,500 tutors.
+void Manage_OpenDialog_TenTimes(benchmark::State& state)
+{
+    TenTimesSchool();
+    openManageDialogs(state);
+}
+BENCHMARK(Manage_OpenDialog_TenTimes)->Unit(benchmark::kMillisecond);
 
 // The refill after every add, edit or delete.
 void Manage_RefillTutorList(benchmark::State& state)

@@ -1,6 +1,7 @@
 // Benchmark entry: the program's folder (for blank.db) and a QApplication on
 // the offscreen platform (the display benchmarks build the main window), then
-// Google Benchmark's own main.
+// Google Benchmark's own main; the shared fixtures go before the application.
+#include "SharedFixture.h"
 #include "platform/core/AppPath.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
+    ReleaseSharedFixtures();
     benchmark::Shutdown();
     return 0;
 }

@@ -26,10 +26,24 @@ int findCol(const FlexGrid& g, int32_t id)
     return -1;
 }
 
-// The cell's text comes with CR LF breaks; the grid breaks lines at LF alone.
-QString cellText(int32_t SlotID, const QString& TimetableType)
+// Makes the cell where the titles cross current; false when a title has no line.
+bool makeCurrent(FlexGrid& g, bool TimeOnTop, int32_t DayTitleID, int32_t TimeTitleID)
 {
-    return FormatSlotText(SlotID, TimetableType).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const int row = findRow(g, TimeOnTop ? DayTitleID : TimeTitleID);
+    const int col = findCol(g, TimeOnTop ? TimeTitleID : DayTitleID);
+    if (row < 0 || col < 0) return false;
+    g.SetRow(row);
+    g.SetCol(col);
+    return true;
+}
+
+// The slot's text comes with CR LF breaks; the grid breaks lines at LF alone.
+void paintCurrent(FlexGrid& g, int32_t SlotID, bool normal, QString slotText)
+{
+    g.SetCellData(SlotID);
+    g.SetTextMatrix(g.Row(), g.Col(),
+                    normal ? slotText.replace(QStringLiteral("\r\n"), QStringLiteral("\n")) : QString());
+    g.SetCellBackColor(normal ? NormalCellColor : SpecialCellColor);
 }
 
 } // namespace
@@ -45,16 +59,16 @@ void RefreshCell(FlexGrid& g, bool TimeOnTop, int32_t DayTitleID, int32_t TimeTi
                  int32_t SpecialID, const QString& TimetableType)
 {
     if (SpecialID == -1) SpecialID = TimetableLayout::SpecialOfSlot(SlotID);
-    const int row = findRow(g, TimeOnTop ? DayTitleID : TimeTitleID);
-    const int col = findCol(g, TimeOnTop ? TimeTitleID : DayTitleID);
-    if (row < 0 || col < 0) return;
-
-    g.SetRow(row);
-    g.SetCol(col);
-    g.SetCellData(SlotID);
+    if (!makeCurrent(g, TimeOnTop, DayTitleID, TimeTitleID)) return;
     const bool normal = SpecialID == kNormal;
-    g.SetTextMatrix(row, col, normal ? cellText(SlotID, TimetableType) : QString());
-    g.SetCellBackColor(normal ? NormalCellColor : SpecialCellColor);
+    paintCurrent(g, SlotID, normal, normal ? FormatSlotText(SlotID, TimetableType) : QString());
+}
+
+void DrawCell(FlexGrid& g, bool TimeOnTop, const TimetableLayout::SlotCell& cell, const TimetableCellTexts& texts)
+{
+    if (!makeCurrent(g, TimeOnTop, cell.dayTitleID, cell.timeTitleID)) return;
+    const bool normal = cell.specialID == kNormal;
+    paintCurrent(g, cell.slotID, normal, normal ? texts.Text(cell.slotID) : QString());
 }
 
 void RefreshSelectedCell(FlexGrid& g)

@@ -6,6 +6,9 @@
 #include <cstdint>
 
 class FlexGrid;
+namespace TimetableLayout {
+struct SlotCell;
+} // namespace TimetableLayout
 
 // Drawing the body cells of the timetable grid. The grid's lines carry their
 // title ids: with the periods across the top, rows are days (row data: the
@@ -32,6 +35,12 @@ CellTitles TitlesOfCell(const FlexGrid& g, bool TimeOnTop, int row, int col);
 // the drawn cell current.
 void RefreshCell(FlexGrid& g, bool TimeOnTop, int32_t DayTitleID, int32_t TimeTitleID, int32_t SlotID,
                  int32_t SpecialID, const QString& TimetableType);
+
+class TimetableCellTexts;
+
+// Draws a slot of the timetable being built as RefreshCell does, its text
+// taken from the timetable's texts read at once.
+void DrawCell(FlexGrid& g, bool TimeOnTop, const TimetableLayout::SlotCell& cell, const TimetableCellTexts& texts);
 
 // Redraws the grid's current cell from the project.
 void RefreshSelectedCell(FlexGrid& g);

@@ -5,6 +5,7 @@
 #include "store/Common.h"
 #include "store/ModMain.h"
 #include "store/TimetableLayout.h"
+#include "store/TimetableText.h"
 
 #include <algorithm>
 #include <optional>
@@ -123,8 +124,9 @@ void TimetableView::Build(int32_t timetableID)
     // Wide enough for its longest title; never stored.
     if (header) g_->SetColWidth(0, std::max(kTitleSize, g_->FitColWidth(0)));
     widenToTitles(*g_);
+    const ModMain::TimetableCellTexts texts(timetableID, ModMain::Timetable_TimetableType);
     for (const TimetableLayout::SlotCell& cell : TimetableLayout::ReadSlots(timetableID))
-        RefreshCell(cell.dayTitleID, cell.timeTitleID, cell.slotID, cell.specialID);
+        ModMain::DrawCell(*g_, daysAsRows, cell, texts);
 }
 
 void TimetableView::Rebuild(int32_t timetableID)

@@ -4,7 +4,6 @@
 #include "editor/ToolbarIcons.h"
 #include "store/ModMain.h"
 #include "store/Project.h"
-#include "store/TimetableLayout.h"
 #include "store/TimetableText.h"
 
 #include <QAction>
@@ -62,6 +61,9 @@ void frmMain::buildToolBar()
     viewButton = qobject_cast<QToolButton*>(ToolBar->widgetForAction(ToolBarButton(QStringLiteral("View"))));
     viewButtonMenu = new QMenu(viewButton);
     viewButtonMenu->setObjectName(QStringLiteral("ToolBarTimetables"));
+    // A project with more timetables than the screen has room for scrolls
+    // the list rather than spreading it in columns past the screen's edge.
+    viewButtonMenu->setStyleSheet(QStringLiteral("QMenu { menu-scrollable: 1; }"));
     viewButton->setMenu(viewButtonMenu);
     viewButton->setPopupMode(QToolButton::MenuButtonPopup);
     connect(viewButtonMenu, &QMenu::triggered, this,
@@ -105,8 +107,9 @@ void frmMain::RefreshToolbarTimetables()
 {
     viewButtonMenu->clear();
     if (!Project::IsOpen()) return;
-    for (const int32_t id : TimetableLayout::TimetableIDs()) {
-        QString text = ModMain::GetTimetableName(id);
+    for (const NamedRow& timetable : ModMain::AllTimetableNames()) {
+        const int32_t id = timetable.id;
+        QString text = timetable.name;
         if (id == ModMain::TimetableID) text += QStringLiteral(" - Selected");
         // A name's "&" is shown as itself, not taken as an access key.
         QAction* entry = viewButtonMenu->addAction(QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")));

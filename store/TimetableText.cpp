@@ -20,6 +20,40 @@ QString joinedNames(const QString& sql, int32_t SlotID)
     return names.join(QStringLiteral(", "));
 }
 
+// A kind's name column: tutors are shown by their display names.
+QString nameColumn(EntityKind kind)
+{
+    return kind == EntityKind::Tutor ? QStringLiteral("DisplayName") : QStringLiteral("Name");
+}
+
+// The names of the kind in one slot, in the engine's text order:
+// "SELECT DisplayName AS Name FROM Tutor, TutorSlot WHERE Tutor.ID = TutorSlot.TutorID AND TutorSlot.SlotID = ?
+// ORDER BY DisplayName" for tutors.
+QString namesOfSlot(EntityKind kind)
+{
+    return QStringLiteral("SELECT %1 AS Name FROM %2, %2Slot WHERE %2.ID = %2Slot.%2ID AND %2Slot.SlotID = ? "
+                          "ORDER BY %1")
+        .arg(nameColumn(kind), TypeName(kind));
+}
+
+// The same for every slot of a timetable at once, ordered by slot and then
+// as above.
+QString namesOfTimetable(EntityKind kind)
+{
+    return QStringLiteral("SELECT %2Slot.SlotID AS SlotID, %1 AS Name FROM Slot, %2Slot, %2 "
+                          "WHERE Slot.TimetableID = ? AND %2Slot.SlotID = Slot.ID AND %2.ID = %2Slot.%2ID "
+                          "ORDER BY %2Slot.SlotID, %1")
+        .arg(nameColumn(kind), TypeName(kind));
+}
+
+// "Class 7B" from a row holding the type and the four owners' names; "" for another type.
+QString timetableName(const clsSQLiteRecordset& rs)
+{
+    const QString type = rs.Text(QStringLiteral("type"));
+    if (!KindOfType(type)) return {};
+    return type + QLatin1Char(' ') + rs.Text(type + QStringLiteral("Name"));
+}
+
 int32_t count(const QString& sql, int32_t id)
 {
     const auto rs = SQLite().Execute(sql, {id});
@@ -41,22 +75,36 @@ QString FormatTimeTitle(const QTime& StartTime, int32_t Duration)
 
 QString FormatSlotText(int32_t SlotID, const QString& sViewBy)
 {
-    const QString tutors = joinedNames(
-        QStringLiteral("SELECT DisplayName AS Name FROM Tutor, TutorSlot WHERE Tutor.ID = TutorSlot.TutorID "
-                       "AND TutorSlot.SlotID = ? ORDER BY DisplayName"),
-        SlotID);
-    const QString subjects = joinedNames(
-        QStringLiteral("SELECT Name FROM Subject, SubjectSlot WHERE Subject.ID = SubjectSlot.SubjectID "
-                       "AND SubjectSlot.SlotID = ? ORDER BY Name"),
-        SlotID);
-    const QString rooms = joinedNames(QStringLiteral("SELECT Name FROM Room, RoomSlot WHERE Room.ID = RoomSlot.RoomID "
-                                                     "AND RoomSlot.SlotID = ? ORDER BY Name"),
-                                      SlotID);
-    const QString classes = joinedNames(
-        QStringLiteral("SELECT Name FROM Class, ClassSlot WHERE Class.ID = ClassSlot.ClassID "
-                       "AND ClassSlot.SlotID = ? ORDER BY Name"),
-        SlotID);
+    const QString tutors = joinedNames(namesOfSlot(EntityKind::Tutor), SlotID);
+    const QString subjects = joinedNames(namesOfSlot(EntityKind::Subject), SlotID);
+    const QString rooms = joinedNames(namesOfSlot(EntityKind::Room), SlotID);
+    const QString classes = joinedNames(namesOfSlot(EntityKind::Class), SlotID);
     return SlotTextOf(tutors, subjects, rooms, classes, sViewBy);
+}
+
+TimetableCellTexts::TimetableCellTexts(int32_t timetableID, const QString& sViewBy) : viewBy_(sViewBy)
+{
+    if (SlotTextOf({}, {}, {}, {}, sViewBy).isEmpty()) return; // a type that shows no text
+    for (const EntityKind kind : AllEntityKinds)
+        if (TypeName(kind) != sViewBy) readNames(kind, timetableID);
+}
+
+// The names of the kind in every slot of the timetable, each slot's in the
+// order a cell's own statement gives them.
+void TimetableCellTexts::readNames(EntityKind kind, int32_t timetableID)
+{
+    auto rs = SQLite().Execute(namesOfTimetable(kind), {timetableID});
+    for (; !rs.Eof(); rs.MoveNext())
+        names_[rs.Long(QStringLiteral("SlotID"))][size_t(kind)] << rs.Text(QStringLiteral("Name"));
+}
+
+QString TimetableCellTexts::Text(int32_t slotID) const
+{
+    const auto found = names_.find(slotID);
+    if (found == names_.end()) return SlotTextOf({}, {}, {}, {}, viewBy_);
+    const auto joined = [&](EntityKind kind) { return found->second[size_t(kind)].join(QStringLiteral(", ")); };
+    return SlotTextOf(joined(EntityKind::Tutor), joined(EntityKind::Subject), joined(EntityKind::Room),
+                      joined(EntityKind::Class), viewBy_);
 }
 
 QString SlotTextOf(const QString& tutors, const QString& subjects, const QString& rooms, const QString& classes,
@@ -80,10 +128,23 @@ QString GetTimetableName(int32_t TTID)
                        "WHERE timetable.tutorid = tutor.id AND timetable.subjectid = subject.id "
                        "AND timetable.roomid = room.id AND timetable.classid = class.id AND timetable.id = ?"),
         {TTID});
-    if (rs.Eof()) return {};
-    const QString type = rs.Text(QStringLiteral("type"));
-    if (!KindOfType(type)) return {};
-    return type + QLatin1Char(' ') + rs.Text(type + QStringLiteral("Name"));
+    return rs.Eof() ? QString() : timetableName(rs);
+}
+
+std::vector<NamedRow> AllTimetableNames()
+{
+    std::vector<NamedRow> timetables;
+    auto rs = SQLite().Execute(QStringLiteral(
+        "SELECT timetable.id AS id, type, Tutor.name AS TutorName, subject.name AS SubjectName, "
+        "Room.name AS RoomName, Class.name AS ClassName, "
+        "tutor.id IS NOT NULL AND subject.id IS NOT NULL AND room.id IS NOT NULL AND class.id IS NOT NULL AS owned "
+        "FROM timetable LEFT JOIN tutor ON timetable.tutorid = tutor.id "
+        "LEFT JOIN subject ON timetable.subjectid = subject.id LEFT JOIN room ON timetable.roomid = room.id "
+        "LEFT JOIN class ON timetable.classid = class.id ORDER BY timetable.id"));
+    for (; !rs.Eof(); rs.MoveNext())
+        timetables.push_back(
+            {rs.Long(QStringLiteral("id")), rs.Long(QStringLiteral("owned")) ? timetableName(rs) : QString()});
+    return timetables;
 }
 
 int32_t GetTotalDayTitlesForTimetable(int32_t TimetableID)

@@ -1,9 +1,15 @@
 #pragma once
 
+#include "store/EntityKind.h"
+#include "store/NamedRows.h"
+
 #include <QString>
+#include <QStringList>
 #include <QTime>
 
+#include <array>
 #include <cstdint>
+#include <unordered_map>
 
 // The texts a timetable shows (period titles, cell texts, its name) and the
 // totals of what it holds. Read-only.
@@ -26,8 +32,26 @@ QString FormatSlotText(int32_t SlotID, const QString& sViewBy);
 QString SlotTextOf(const QString& tutors, const QString& subjects, const QString& rooms, const QString& classes,
                    const QString& sViewBy);
 
+// The texts of every cell of one timetable, read in one statement for each
+// kind it shows: for each of its slots the text FormatSlotText gives.
+class TimetableCellTexts {
+public:
+    TimetableCellTexts(int32_t timetableID, const QString& sViewBy);
+    // For a slot of the timetable; a slot with nothing assigned has only its line breaks.
+    QString Text(int32_t slotID) const;
+
+private:
+    void readNames(EntityKind kind, int32_t timetableID);
+
+    QString viewBy_;
+    std::unordered_map<int32_t, std::array<QStringList, 4>> names_; // by slot, then by kind
+};
+
 // "Class 7B", "Tutor Smith", ...; "" when the timetable or its owner is gone.
 QString GetTimetableName(int32_t TTID);
+// Every timetable of the project in id order, each with the name
+// GetTimetableName gives it, read in one statement.
+std::vector<NamedRow> AllTimetableNames();
 
 int32_t GetTotalDayTitlesForTimetable(int32_t TimetableID);
 int32_t GetTotalTimeTitlesForTimetable(int32_t TimetableID);

@@ -82,6 +82,23 @@ QVariant columnValue(sqlite3_stmt* stmt, int c)
     return QString::fromUtf8(text, sqlite3_column_bytes(stmt, c));
 }
 
+// Leaves a kept statement ready for its next run, whether this one ended
+// normally or by an error: reset, which also ends its read of the file so a
+// later COMMIT is not refused. Every run binds all its values anew.
+class ResetAfterUse {
+public:
+    explicit ResetAfterUse(sqlite3_stmt* stmt) : stmt_(stmt) {}
+    ResetAfterUse(const ResetAfterUse&) = delete;
+    ResetAfterUse& operator=(const ResetAfterUse&) = delete;
+    ~ResetAfterUse()
+    {
+        sqlite3_reset(stmt_);
+    }
+
+private:
+    sqlite3_stmt* stmt_;
+};
+
 [[noreturn]] void raise425(const QString& sql, const QString& message)
 {
     throw AppError(425, QStringLiteral("clsSQLite ") + sql,
@@ -128,6 +145,7 @@ bool clsSQLite::DBOpen(const QString& File_Name, int32_t /*Mode*/)
 {
     strErrMsg.clear();
     openFault_ = {};
+    kept_.clear();
     DB_Handle.reset();
     DB_Filename.clear();
     if (!FileExist(File_Name)) {
@@ -144,6 +162,7 @@ bool clsSQLite::DBOpen(const QString& File_Name, int32_t /*Mode*/)
     if (ProjectFault fault = ProjectCheck::Check(raw)) return refuse(fault);
     if (!canWrite()) return refuse({Refusal::ReadOnly, {}});
     DB_Filename = File_Name;
+    keepPagesInMemory();
     return true;
 }
 
@@ -172,9 +191,18 @@ bool clsSQLite::canWrite()
     return false;
 }
 
+// A school's pages stay in the engine's cache between statements: a cell
+// pick reads every busy slot at that time, and the engine's default cache
+// (2 MB) holds only a part of a large project.
+void clsSQLite::keepPagesInMemory()
+{
+    sqlite3_exec(DB_Handle.get(), "PRAGMA cache_size = -65536", nullptr, nullptr, nullptr);
+}
+
 void clsSQLite::DBClose()
 {
     if (!DB_Handle) return;
+    kept_.clear(); // a statement left unfinalised would keep the file open
     DB_Handle.reset();
     DB_Filename.clear();
 }
@@ -184,17 +212,37 @@ clsSQLiteRecordset clsSQLite::Execute(const QString& SQL, const QVariantList& pa
     strErrMsg.clear();
     ++statementCount_;
     clsSQLiteRecordset result;
-    Statement stmt = prepareOne(SQL);
+    sqlite3_stmt* stmt = statementFor(SQL);
     if (!stmt) return result; // blanks or a comment only
-    bindParameters(stmt.get(), SQL, params);
+    const ResetAfterUse reset(stmt);
+    bindParameters(stmt, SQL, params);
 
-    clsSQLiteRecordset::Table table;
-    table.push_back(columnNames(stmt.get()));
-    readRows(stmt.get(), SQL, table);
+    clsSQLiteRecordset::Table table = readRows(stmt, SQL);
     result.RecordCount(int32_t(table.size() - 1));
     result.TA(std::move(table));
     result.RecordIndex(0);
     return result;
+}
+
+// The kept statement for the text, compiled and kept at its first use.
+sqlite3_stmt* clsSQLite::statementFor(const QString& SQL)
+{
+    if (const auto found = kept_.find(SQL); found != kept_.end()) {
+        found->second.lastUse = statementCount_;
+        return found->second.statement.get();
+    }
+    Statement stmt = prepareOne(SQL);
+    sqlite3_stmt* raw = stmt.get();
+    if (raw) keep(SQL, std::move(stmt));
+    return raw;
+}
+
+// Makes room by dropping the statement unused longest.
+void clsSQLite::keep(const QString& SQL, Statement statement)
+{
+    if (kept_.size() >= kKeptStatements)
+        kept_.erase(std::ranges::min_element(kept_, {}, [](const auto& entry) { return entry.second.lastUse; }));
+    kept_.emplace(SQL, Kept{std::move(statement), statementCount_});
 }
 
 // Compiles the statement, refusing a text that holds more than one.
@@ -205,7 +253,8 @@ clsSQLite::Statement clsSQLite::prepareOne(const QString& SQL)
     const QByteArray utf8 = SQL.toUtf8();
     sqlite3_stmt* raw = nullptr;
     const char* tail = nullptr;
-    if (sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &raw, &tail) != SQLITE_OK) fail(SQL, errorText(db));
+    if (sqlite3_prepare_v3(db, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &raw, &tail) != SQLITE_OK)
+        fail(SQL, errorText(db));
     Statement stmt(raw);
     if (hasMoreStatements(db, tail)) fail(SQL, QStringLiteral("only one statement may be run at a time"));
     return stmt;
@@ -218,19 +267,24 @@ void clsSQLite::bindParameters(sqlite3_stmt* stmt, const QString& SQL, const QVa
     bindAll(stmt, params);
 }
 
-// Steps through the whole result, appending each row's values as texts
-// (an SQL NULL as a null value).
-void clsSQLite::readRows(sqlite3_stmt* stmt, const QString& SQL, clsSQLiteRecordset::Table& table)
+// Steps through the whole result: row 0 the column names, then each row's
+// values as texts (an SQL NULL as a null value). The names are read after
+// the first step, where the engine recompiles a statement whose tables
+// changed since it was kept.
+clsSQLiteRecordset::Table clsSQLite::readRows(sqlite3_stmt* stmt, const QString& SQL)
 {
+    int rc = sqlite3_step(stmt);
+    clsSQLiteRecordset::Table table;
+    table.push_back(columnNames(stmt));
     const int columns = sqlite3_column_count(stmt);
-    int rc;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    for (; rc == SQLITE_ROW; rc = sqlite3_step(stmt)) {
         std::vector<QVariant> row;
         row.reserve(size_t(columns));
         for (int c = 0; c < columns; ++c) row.push_back(columnValue(stmt, c));
         table.push_back(std::move(row));
     }
     if (rc != SQLITE_DONE) fail(statementText(stmt, SQL), errorText(DB_Handle.get()));
+    return table;
 }
 
 void clsSQLite::fail(const QString& sql, const QString& message)

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -41,7 +42,8 @@ public:
 
     // Runs exactly one statement. Values in `params` are bound to its "?"
     // placeholders in order, so text from a user or a file never changes
-    // what the statement does.
+    // what the statement does. The compiled statement is kept, keyed by its
+    // text, and run again the next time the same text comes.
     clsSQLiteRecordset Execute(const QString& SQL, const QVariantList& params = {});
 
     int32_t GetInsertID() const;
@@ -75,14 +77,26 @@ private:
     using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
     bool refuse(const ProjectFault& fault);
+    // Compiled statements by their text, each with the call that last used it.
+    struct Kept {
+        Statement statement;
+        int64_t lastUse = 0;
+    };
+    static constexpr size_t kKeptStatements = 128;
+
     bool canWrite();
+    void keepPagesInMemory();
+    sqlite3_stmt* statementFor(const QString& SQL);
+    void keep(const QString& SQL, Statement statement);
     Statement prepareOne(const QString& SQL);
     void bindParameters(sqlite3_stmt* stmt, const QString& SQL, const QVariantList& params);
-    void readRows(sqlite3_stmt* stmt, const QString& SQL, clsSQLiteRecordset::Table& table);
+    clsSQLiteRecordset::Table readRows(sqlite3_stmt* stmt, const QString& SQL);
     // Records the engine's message and raises error 425 for the statement.
     [[noreturn]] void fail(const QString& sql, const QString& message);
 
     std::unique_ptr<sqlite3, Closer> DB_Handle;
+    // Declared after the handle, so they are finalised before it closes.
+    std::unordered_map<QString, Kept> kept_;
     QString strErrMsg;
     QString DB_Filename;
     ProjectFault openFault_;

@@ -5,6 +5,7 @@
 #include "support/Dialogs.h"
 
 #include <QMenu>
+#include <QScreen>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -55,6 +56,46 @@ TEST_F(ShellTest, ViewButtonListsTheProjectsTimetablesAndLoadsTheChosenOne)
     w.ToolBar_ButtonMenuClick(2);
     EXPECT_EQ(ModMain::TimetableID, ids[1]);
     EXPECT_EQ(list->actions().size(), 3);
+}
+
+// With an index the engine could read the timetables through in type
+// order, and more timetables than the screen has room for.
+TEST_F(ShellTest, ViewButtonListsTimetablesInIdOrderAndScrollsToTheLast)
+{
+    TestProject project;
+    ModMain::SQLite().Execute(
+        QStringLiteral("CREATE INDEX ixTestTimetableOwner ON Timetable (Type, TutorID, SubjectID, RoomID, ClassID)"));
+    SchoolBuilder school;
+    std::vector<int32_t> ids;
+    {
+        FixtureTransaction t;
+        school.AddWeek(1, 1);
+        for (int n = 0; n < 100; ++n) {
+            const QString name = QStringLiteral("Owner %1").arg(n, 3, 10, QLatin1Char('0'));
+            ids.push_back(school.AddTutorTimetable(school.AddTutor(name)));
+            ids.push_back(school.AddClassTimetable(school.AddClass(name)));
+            ids.push_back(school.AddRoomTimetable(school.AddRoom(name)));
+        }
+        t.Commit();
+    }
+    openInWindow(project);
+    frmMain& w = frmMain::Instance();
+    w.LoadTimetable(ids.back());
+    QMenu* list = w.ToolBarTimetableMenu();
+    std::vector<int32_t> listed;
+    for (const QAction* a : list->actions()) listed.push_back(a->data().toString().mid(1).toInt());
+    EXPECT_EQ(listed, ids);
+
+    // The last entry can be reached inside the screen.
+    list->popup(QPoint(0, 0));
+    QAction* last = list->actions().last();
+    list->setActiveAction(last);
+    const QRect screen = list->screen()->availableGeometry();
+    EXPECT_LE(list->geometry().right(), screen.right());
+    EXPECT_LE(list->height(), screen.height());
+    EXPECT_TRUE(list->rect().contains(list->actionGeometry(last)));
+    EXPECT_EQ(last->text(), QStringLiteral("Room Owner 099 - Selected"));
+    list->hide();
 }
 
 TEST_F(ShellTest, WebCommandsOpenTheConfiguredPages)

@@ -78,6 +78,49 @@ TEST_F(SlotText, OnlyASubjectLeavesTheOtherLinesEmptyAndANullNameKeepsItsSeparat
     EXPECT_EQ(FormatSlotText(slot, QStringLiteral("Class")), ", Kim" + CRLF + "Art" + CRLF);
 }
 
+// A busy timetable whose names sort differently by case and by accent:
+// every cell's text read at once equals the cell's own, in every view.
+TEST_F(SlotText, TextsReadAtOnceEqualEachCellsOwn)
+{
+    school.AddWeek(3, 4);
+    const QString names[] = {QStringLiteral("adams"),     QStringLiteral("Adams"),    QStringLiteral("\u00C9mile"),
+                             QStringLiteral("emile"),     QStringLiteral("Zo\u00EB"), QStringLiteral("zed"),
+                             QStringLiteral("\u00D6laf"), QStringLiteral("olaf")};
+    CellAssignment people;
+    for (const QString& n : names) {
+        people.tutors.push_back(school.AddTutor(n));
+        people.subjects.push_back(school.AddSubject(n));
+        people.rooms.push_back(school.AddRoom(n));
+        people.classes.push_back(school.AddClass(n));
+    }
+    SQLite().Execute(QStringLiteral("UPDATE Tutor SET DisplayName = NULL WHERE id = ?"), {people.tutors[7]});
+    const int32_t busy = school.AddClassTimetable(people.classes[0]);
+    const int32_t other = school.AddClassTimetable(people.classes[1]);
+    std::vector<int32_t> cells;
+    for (int cell = 0; cell < 12; ++cell) {
+        // Cell n holds n % 4 of each kind (none in cells 0, 4, 8), drawn from
+        // the names in an order of their own.
+        const auto some = [&](const std::vector<int32_t>& ids) {
+            std::vector<int32_t> picked;
+            for (int k = 0; k < cell % 4; ++k) picked.push_back(ids[size_t(cell * 5 + k * 3) % ids.size()]);
+            return picked;
+        };
+        const CellAssignment a{some(people.tutors), some(people.subjects), some(people.rooms), some(people.classes)};
+        cells.push_back(school.Assign(busy, cell / 4 + 1, cell % 4 + 1, a));
+        school.Assign(other, cell / 4 + 1, cell % 4 + 1, a);
+    }
+    // Binary order: capitals before small letters, accented letters last.
+    school.AssignToSlot(cells[0], {.tutors = {people.tutors[2], people.tutors[1], people.tutors[0]}});
+    EXPECT_EQ(FormatSlotText(cells[0], QStringLiteral("Class")),
+              QStringLiteral("Adams, adams, \u00C9mile") + CRLF + CRLF);
+
+    for (const char* type : {"Class", "Tutor", "Room", "Subject"}) {
+        const TimetableCellTexts texts(busy, QLatin1String(type));
+        for (const int32_t slot : cells)
+            EXPECT_EQ(texts.Text(slot), FormatSlotText(slot, QLatin1String(type))) << type << " slot " << slot;
+    }
+}
+
 using TimetableNames = StoreTest;
 using TimetableTotals = StoreTest;
 
@@ -100,6 +143,12 @@ TEST_F(TimetableNames, ByTypeAndWithoutOwner)
     EXPECT_EQ(GetTimetableName(orphan), QString());
     SQLite().Execute(QStringLiteral("UPDATE Timetable SET Type = 'Other' WHERE ID = ?"), {cases[0].first});
     EXPECT_EQ(GetTimetableName(cases[0].first), QString());
+
+    // All names at once: the same texts, in id order.
+    std::vector<NamedRow> one;
+    for (const int32_t id : {cases[0].first, cases[1].first, cases[2].first, orphan})
+        one.push_back({id, GetTimetableName(id)});
+    EXPECT_EQ(AllTimetableNames(), one);
 }
 
 TEST_F(TimetableTotals, CountTitlesCellsAndSubjects)
