@@ -1,6 +1,7 @@
 #include "store/AutoFillData.h"
 
 #include "store/ModMain.h"
+#include "store/SpecialPeriods.h"
 #include "store/TimetableText.h"
 
 #include <QStringList>
@@ -58,11 +59,70 @@ QString placeholders(size_t count)
     return QStringList(qsizetype(count), QStringLiteral("?")).join(QLatin1Char(','));
 }
 
+// Holds for the cell of DayTitle d and TimeTitle t when it is closed.
+QString closedCellTest()
+{
+    return QStringLiteral("(t.SpecialID = %1 OR d.SpecialID = %1 OR EXISTS (SELECT 1 FROM Slot s "
+                          "WHERE s.DayTitleID = d.ID AND s.TimeTitleID = t.ID AND s.SpecialID IN (%2, %1, %3)))")
+        .arg(ModMain::SpecialLunch)
+        .arg(ModMain::SpecialUnavailable)
+        .arg(ModMain::SpecialBreak);
+}
+
+// "FROM DayTitle d, TimeTitle t WHERE ...": the timetable's cells.
+QString timetableCells()
+{
+    return QStringLiteral("FROM DayTitle d, TimeTitle t WHERE d.TimetableID = ? AND t.TimetableID = ?");
+}
+
+int32_t closedCellsWithoutSubject(int32_t TimetableID)
+{
+    return countOf(QStringLiteral("SELECT COUNT(*) AS tot ") + timetableCells() + QStringLiteral(" AND ")
+                       + closedCellTest()
+                       + QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM Slot s, SubjectSlot ss WHERE ss.SlotID = s.ID "
+                                        "AND s.DayTitleID = d.ID AND s.TimeTitleID = t.ID)"),
+                   {TimetableID, TimetableID});
+}
+
 } // namespace
 
 int32_t FreePeriods(int32_t TimetableID)
 {
-    return ModMain::GetTotalSlotsForTimetable(TimetableID) - ModMain::GetTotalAllocatedSlotsForTimetable(TimetableID);
+    return ModMain::GetTotalSlotsForTimetable(TimetableID) - ModMain::GetTotalAllocatedSlotsForTimetable(TimetableID)
+        - closedCellsWithoutSubject(TimetableID);
+}
+
+std::vector<ClosedCell> ClosedCells(int32_t TimetableID)
+{
+    auto rs = SQLite().Execute(QStringLiteral("SELECT d.ID AS day, t.ID AS time ") + timetableCells()
+                                   + QStringLiteral(" AND ") + closedCellTest() + QStringLiteral(" ORDER BY d.ID, t.ID"),
+                               {TimetableID, TimetableID});
+    std::vector<ClosedCell> cells;
+    for (; !rs.Eof(); rs.MoveNext()) cells.push_back({rs.Long(QStringLiteral("day")), rs.Long(QStringLiteral("time"))});
+    return cells;
+}
+
+bool IsCellClosed(int32_t DayTitleID, int32_t TimeTitleID)
+{
+    return countOf(QStringLiteral("SELECT COUNT(*) AS tot FROM DayTitle d, TimeTitle t WHERE d.ID = ? AND t.ID = ? "
+                                  "AND ")
+                       + closedCellTest(),
+                   {DayTitleID, TimeTitleID})
+        != 0;
+}
+
+std::map<int32_t, std::vector<int32_t>> TeachersBySubject(const std::vector<int32_t>& subjectIDs)
+{
+    std::map<int32_t, std::vector<int32_t>> teachers;
+    if (subjectIDs.empty()) return teachers;
+    auto rs = SQLite().Execute(QStringLiteral("SELECT DISTINCT SubjectID AS subject, TutorID AS tutor "
+                                              "FROM SubjectsTaughtByTutor WHERE SubjectID IN (%1) "
+                                              "ORDER BY SubjectID, TutorID")
+                                   .arg(placeholders(subjectIDs.size())),
+                               asValues(subjectIDs));
+    for (; !rs.Eof(); rs.MoveNext())
+        teachers[rs.Long(QStringLiteral("subject"))].push_back(rs.Long(QStringLiteral("tutor")));
+    return teachers;
 }
 
 int32_t CountTimetableAssignments(EntityKind kind, int32_t TimetableID)

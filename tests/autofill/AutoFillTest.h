@@ -53,6 +53,18 @@ protected:
         return ModMain::SQLite().GetInsertID();
     }
 
+    static void Teaches(int32_t tutor, int32_t subject)
+    {
+        ModMain::SQLite().Execute(
+            QStringLiteral("INSERT INTO SubjectsTaughtByTutor (TutorID, SubjectID) VALUES (?, ?)"), {tutor, subject});
+    }
+    // Marks the line of a timetable's day or period as a lunch line (its cells stay as they are).
+    void MakeLunchLine(const char* titles, int32_t titleID) const
+    {
+        ModMain::SQLite().Execute(QStringLiteral("UPDATE %1 SET SpecialID = 3 WHERE ID = ?").arg(QLatin1String(titles)),
+                                  {titleID});
+    }
+
     // Rows of one kind of assignment in the timetable.
     static int32_t Assignments(const char* table, int32_t timetable)
     {
