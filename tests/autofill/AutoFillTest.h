@@ -3,11 +3,13 @@
 // a fill wrote.
 
 #include "autofill/AutoFillEngine.h"
+#include "autofill/frmAutoFill_Progress.h"
 #include "fixture/School.h"
 #include "fixture/TestProject.h"
 #include "store/ModMain.h"
 
 #include <QStringList>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -32,6 +34,14 @@ inline void SetRequestGlobals(const AutoFill::Request& r)
     ModMain::AutoFill_Rooms = items(r.Rooms);
     ModMain::AutoFill_RoomsCount = int32_t(r.Rooms.size());
     ModMain::AutoFill_MethodID = r.MethodID;
+}
+
+// Runs `act` right after the progress window's own handler of its start
+// timer has run the fill and returned, as a user acts on the finished
+// window: nothing waits on a clock, however long the fill takes.
+inline void AfterTheStart(frmAutoFill_Progress& w, std::function<void()> act)
+{
+    QObject::connect(w.tmrStart, &QTimer::timeout, &w, std::move(act));
 }
 
 class AutoFillTest : public ::testing::Test {
