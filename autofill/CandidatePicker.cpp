@@ -38,12 +38,17 @@ public:
         counts_.Add(id, cell.ProjectTimeTitleID, cell.ProjectDayTitleID, cell.SlotID);
     }
 
-    double Score(const std::vector<int32_t>& candidates, int32_t n, const CellPlace& cell) override
+    std::vector<double> Scores(const std::vector<int32_t>& candidates, const CellPlace& cell) override
     {
-        const int32_t id = candidates[size_t(n)];
-        return ModMain::CandidatePointValue(
-            basesOf(candidates)[size_t(n)], counts_.Total(), counts_.Own(id),
-            counts_.BusyElsewhere(id, cell.ProjectTimeTitleID, cell.ProjectDayTitleID, cell.SlotID));
+        const std::vector<double>& bases = basesOf(candidates);
+        std::vector<double> values(candidates.size());
+        for (int32_t n = 1; n <= lastCandidate(candidates); ++n) {
+            const int32_t id = candidates[size_t(n)];
+            values[size_t(n)] = ModMain::CandidatePointValue(
+                bases[size_t(n)], counts_.Total(), counts_.Own(id),
+                counts_.BusyElsewhere(id, cell.ProjectTimeTitleID, cell.ProjectDayTitleID, cell.SlotID));
+        }
+        return values;
     }
 
 private:
@@ -76,11 +81,14 @@ public:
         ModMain::CreateAssignmentRecord(kind_, cell.SlotID, id, true);
     }
 
-    double Score(const std::vector<int32_t>& candidates, int32_t n, const CellPlace& cell) override
+    std::vector<double> Scores(const std::vector<int32_t>& candidates, const CellPlace& cell) override
     {
         const auto score = kind_ == EntityKind::Tutor ? &ModMain::GetTutorPointValue : &ModMain::GetRoomPointValue;
-        return score(timetableID_, cell.SlotID, candidates, n, candidates[size_t(n)], set_, cell.ProjectTimeTitleID,
-                     cell.ProjectDayTitleID);
+        std::vector<double> values(candidates.size());
+        for (int32_t n = 1; n <= lastCandidate(candidates); ++n)
+            values[size_t(n)] = score(timetableID_, cell.SlotID, candidates, n, candidates[size_t(n)], set_,
+                                      cell.ProjectTimeTitleID, cell.ProjectDayTitleID);
+        return values;
     }
 };
 
@@ -95,8 +103,9 @@ int32_t CandidatePicker::ChooseBest(const std::vector<int32_t>& candidates, cons
 {
     int32_t best = -1;
     double bestValue = 0;
+    const std::vector<double> values = Scores(candidates, cell);
     for (int32_t n = 1; n <= lastCandidate(candidates); ++n) {
-        const double v = Score(candidates, n, cell);
+        const double v = values[size_t(n)];
         if (best == -1) {
             bestValue = v;
             if (v != 0) best = n;

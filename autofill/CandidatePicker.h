@@ -27,8 +27,9 @@ public:
     // The id of the first of `candidates` with the highest point value; 0
     // (none) when every candidate scores 0 or there is none.
     int32_t ChooseBest(const std::vector<int32_t>& candidates, const CellPlace& cell);
-    // The point value for the cell of candidate n (from 1) of `candidates`.
-    virtual double Score(const std::vector<int32_t>& candidates, int32_t n, const CellPlace& cell) = 0;
+    // The point value for the cell of each of `candidates`, at its index
+    // (element 0 unused).
+    virtual std::vector<double> Scores(const std::vector<int32_t>& candidates, const CellPlace& cell) = 0;
     // Assigns the entity to the cell, unless the cell holds it already.
     virtual void Place(int32_t EntityID, const CellPlace& cell) = 0;
 

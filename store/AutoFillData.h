@@ -4,7 +4,8 @@
 
 #include <cstdint>
 #include <map>
-#include <tuple>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 // The counts that score a candidate tutor or room at a cell during an Auto
@@ -62,12 +63,14 @@ public:
     void Add(int32_t EntityID, int32_t ProjectTimeTitleID, int32_t ProjectDayTitleID, int32_t SlotID);
 
 private:
-    using Place = std::tuple<int32_t, int32_t, int32_t>; // entity, project period, project day
+    using Time = std::pair<int32_t, int32_t>; // project period, project day
     const std::vector<int32_t>* slotsAt(int32_t EntityID, int32_t ProjectTimeTitleID, int32_t ProjectDayTitleID) const;
 
     int32_t total_ = 0;
     std::map<int32_t, int32_t> own_;
-    std::map<Place, std::vector<int32_t>> slots_; // the slots holding the entity there
+    // At each project period and day, the slots holding each entity there;
+    // slot 0 stands for any slot of another timetable.
+    std::map<Time, std::unordered_map<int32_t, std::vector<int32_t>>> slots_;
 };
 
 } // namespace AutoFillData
