@@ -94,12 +94,13 @@ int32_t closedCellsWithoutSubject(int32_t TimetableID)
 QString placedByTime(EntityKind kind, size_t candidates)
 {
     const QString entity = tableOf(kind) + QLatin1Char('.') + columnOf(kind);
-    return QStringLiteral("SELECT TimeTitle.ProjectTimeTitleID AS pt, DayTitle.ProjectDayTitleID AS pd, "
-                          "group_concat(CASE WHEN Slot.TimetableID = ? THEN %1 || ':' || Slot.ID ELSE %1 END) AS placed "
-                          "FROM %2 CROSS JOIN Slot CROSS JOIN DayTitle CROSS JOIN TimeTitle "
-                          "WHERE Slot.ID = %2.SlotID AND Slot.DayTitleID = DayTitle.ID "
-                          "AND Slot.TimeTitleID = TimeTitle.ID AND +%1 IN (%3) "
-                          "GROUP BY TimeTitle.ProjectTimeTitleID, DayTitle.ProjectDayTitleID")
+    return QStringLiteral(
+               "SELECT TimeTitle.ProjectTimeTitleID AS pt, DayTitle.ProjectDayTitleID AS pd, "
+               "group_concat(CASE WHEN Slot.TimetableID = ? THEN %1 || ':' || Slot.ID ELSE %1 END) AS placed "
+               "FROM %2 CROSS JOIN Slot CROSS JOIN DayTitle CROSS JOIN TimeTitle "
+               "WHERE Slot.ID = %2.SlotID AND Slot.DayTitleID = DayTitle.ID "
+               "AND Slot.TimeTitleID = TimeTitle.ID AND +%1 IN (%3) "
+               "GROUP BY TimeTitle.ProjectTimeTitleID, DayTitle.ProjectDayTitleID")
         .arg(entity, tableOf(kind), placeholders(candidates));
 }
 
@@ -129,7 +130,8 @@ int32_t FreePeriods(int32_t TimetableID)
 std::vector<ClosedCell> ClosedCells(int32_t TimetableID)
 {
     auto rs = SQLite().Execute(QStringLiteral("SELECT d.ID AS day, t.ID AS time ") + timetableCells()
-                                   + QStringLiteral(" AND ") + closedCellTest() + QStringLiteral(" ORDER BY d.ID, t.ID"),
+                                   + QStringLiteral(" AND ") + closedCellTest()
+                                   + QStringLiteral(" ORDER BY d.ID, t.ID"),
                                {TimetableID, TimetableID});
     std::vector<ClosedCell> cells;
     for (; !rs.Eof(); rs.MoveNext()) cells.push_back({rs.Long(QStringLiteral("day")), rs.Long(QStringLiteral("time"))});
@@ -194,7 +196,8 @@ AssignmentCounts AssignmentCounts::Read(EntityKind kind, int32_t TimetableID, co
     for (; !own.Eof(); own.MoveNext()) counts.own_[own.Long(QStringLiteral("id"))] = own.Long(QStringLiteral("tot"));
     if (candidates.empty()) return counts;
 
-    auto placed = SQLite().Execute(placedByTime(kind, candidates.size()), QVariantList{TimetableID} + asValues(candidates));
+    auto placed = SQLite().Execute(placedByTime(kind, candidates.size()),
+                                   QVariantList{TimetableID} + asValues(candidates));
     for (; !placed.Eof(); placed.MoveNext()) {
         auto& here = counts.slots_[{placed.Long(QStringLiteral("pt")), placed.Long(QStringLiteral("pd"))}];
         const QString list = placed.Text(QStringLiteral("placed"));

@@ -1,7 +1,7 @@
 #include "AutoFillTest.h"
 #include "autofill/Spacing.h"
-#include "store/AutoFillData.h"
 #include "platform/core/AppError.h"
+#include "store/AutoFillData.h"
 #include "store/Common.h"
 
 #include <set>

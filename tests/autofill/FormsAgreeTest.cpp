@@ -135,8 +135,8 @@ TEST_F(FormsAgree, PartlyFilledTargetWithClosedCellsAndTeachersGivesTheSameRowsO
     for (const uint32_t seed : {4u, 5u}) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         const Outcome cached = FillCopy(Form::Cached, 5, seed, big.tutors.size(), big.rooms.size(), 2, 2);
-        const Outcome statements = FillCopy(Form::StatementByStatement, 5, seed, big.tutors.size(), big.rooms.size(),
-                                            2, 2);
+        const Outcome statements = FillCopy(Form::StatementByStatement, 5, seed, big.tutors.size(), big.rooms.size(), 2,
+                                            2);
         EXPECT_EQ(cached.rows, statements.rows);
         // 40 cells: 2 hold a subject, 5 on the lunch line and 2 special; 20 filled, then the 11 left.
         EXPECT_EQ(cached.rows.filter(QRegularExpression(QStringLiteral("^SubjectSlot "))).size(), 2 + 31);
