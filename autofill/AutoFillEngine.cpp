@@ -2,6 +2,7 @@
 
 #include "autofill/CandidatePicker.h"
 #include "autofill/Spacing.h"
+#include "autofill/TutorCandidates.h"
 #include "store/AutoFillData.h"
 #include "store/Common.h"
 #include "store/FillMethods.h"
@@ -62,13 +63,14 @@ std::vector<int32_t> spacedSequence(const Request& request, int32_t SubjectSet, 
 class Walk {
 public:
     Walk(const Request& request, const ModMain::FillMethod& method, const Hooks& hooks, Form form)
-        : request_(request), hooks_(hooks)
+        : request_(request), hooks_(hooks), rooms_(withEmptyFirst(request.Rooms))
     {
         ModMain::InitPointValues(PV_, TimeID_, DayID_, request.TimetableID, hooks.yield);
-        tutors_ = CandidatePicker::Make(form, EntityKind::Tutor, request.TimetableID, withEmptyFirst(request.Tutors),
-                                        method.TutorSet);
-        rooms_ = CandidatePicker::Make(form, EntityKind::Room, request.TimetableID, withEmptyFirst(request.Rooms),
-                                       method.RoomSet);
+        closeCells(form);
+        const std::vector<int32_t> tutors = withEmptyFirst(request.Tutors);
+        tutorCandidates_ = TutorCandidates::Make(form, tutors, request.Subjects);
+        tutorPicker_ = CandidatePicker::Make(form, EntityKind::Tutor, request.TimetableID, tutors, method.TutorSet);
+        roomPicker_ = CandidatePicker::Make(form, EntityKind::Room, request.TimetableID, rooms_, method.RoomSet);
     }
 
     // Gives the free cells, day by day and period by period, the sequence's
@@ -86,17 +88,33 @@ public:
     }
 
 private:
+    // Cells no lesson goes in (lunch, break, unavailable) are not free.
+    void closeCells(Form form)
+    {
+        if (form == Form::Cached) {
+            for (const AutoFillData::ClosedCell& c : AutoFillData::ClosedCells(request_.TimetableID)) {
+                const int32_t t = ModMain::ArraySearch_Time(TimeID_, c.TimeTitleID);
+                const int32_t d = ModMain::ArraySearch_Day(DayID_, c.DayTitleID);
+                if (t != -1 && d != -1) PV_(t, d).Free = false;
+            }
+            return;
+        }
+        for (int32_t d = 1; d <= PV_.Days(); ++d)
+            for (int32_t t = 1; t <= PV_.Times(); ++t)
+                if (AutoFillData::IsCellClosed(DayID_[size_t(d)].ID, TimeID_[size_t(t)].ID)) PV_(t, d).Free = false;
+    }
+
     void fillCell(int32_t t, int32_t d, int32_t SubjectID)
     {
         const CellPlace cell{slotOf(t, d), TimeID_[size_t(t)].ProjectTimeTitleID, DayID_[size_t(d)].ProjectDayTitleID};
         ModMain::CreateSubjectSlotRecord(cell.SlotID, SubjectID, false);
-        placeBest(*tutors_, cell);
-        placeBest(*rooms_, cell);
+        placeBest(*tutorPicker_, tutorCandidates_->For(SubjectID), cell);
+        placeBest(*roomPicker_, rooms_, cell);
     }
 
-    static void placeBest(CandidatePicker& picker, const CellPlace& cell)
+    static void placeBest(CandidatePicker& picker, const std::vector<int32_t>& candidates, const CellPlace& cell)
     {
-        if (const int32_t n = picker.ChooseBest(cell)) picker.Place(n, cell);
+        if (const int32_t id = picker.ChooseBest(candidates, cell)) picker.Place(id, cell);
     }
 
     // The cell's slot, made when it has none.
@@ -117,8 +135,10 @@ private:
     ModMain::PointValueMatrix PV_;
     std::vector<ModMain::TimeEntry> TimeID_;
     std::vector<ModMain::DayEntry> DayID_;
-    std::unique_ptr<CandidatePicker> tutors_;
-    std::unique_ptr<CandidatePicker> rooms_;
+    const std::vector<int32_t> rooms_;
+    std::unique_ptr<TutorCandidates> tutorCandidates_;
+    std::unique_ptr<CandidatePicker> tutorPicker_;
+    std::unique_ptr<CandidatePicker> roomPicker_;
 };
 
 } // namespace

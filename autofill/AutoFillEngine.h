@@ -11,7 +11,10 @@
 // a fill method. It builds one sequence entry per requested period, shuffles
 // it, spaces repeated subjects in ten passes, and then walks the free cells
 // day by day, giving each the next subject with the best-scoring free tutor
-// and room. It writes Slot, SubjectSlot, TutorSlot and RoomSlot rows of that
+// and room. A cell is free when it holds no subject and is no lunch, break
+// or unavailable cell nor on a lunch line. A subject's tutor is one of the
+// chosen tutors who teach it, or any chosen tutor when none of them does.
+// It writes Slot, SubjectSlot, TutorSlot and RoomSlot rows of that
 // timetable only, all of them in one transaction.
 namespace AutoFill {
 

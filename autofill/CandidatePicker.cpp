@@ -3,6 +3,8 @@
 #include "autofill/Scoring.h"
 #include "store/Records.h"
 
+#include <map>
+
 namespace AutoFill {
 namespace {
 
@@ -23,72 +25,87 @@ std::vector<int32_t> listed(const std::vector<int32_t>& candidates)
 // assignment it writes.
 class CachedPicker final : public CandidatePicker {
 public:
-    CachedPicker(EntityKind kind, int32_t TimetableID, std::vector<int32_t> candidates, int32_t Set)
-        : CandidatePicker(kind, TimetableID, std::move(candidates), Set),
-          counts_(AutoFillData::AssignmentCounts::Read(kind, TimetableID, listed(candidates_)))
+    CachedPicker(EntityKind kind, int32_t TimetableID, const std::vector<int32_t>& chosen, int32_t Set)
+        : CandidatePicker(kind, TimetableID, Set),
+          counts_(AutoFillData::AssignmentCounts::Read(kind, TimetableID, listed(chosen)))
     {
-        // A candidate's spacing term depends on the list alone.
-        base_.resize(candidates_.size());
-        for (int32_t n = 1; n <= lastCandidate(candidates_); ++n)
-            base_[size_t(n)] = ModMain::BasePointValue(
-                ModMain::GetNearestIndex(candidates_, 0, n, candidates_[size_t(n)]), lastCandidate(candidates_), set_);
     }
 
-    void Place(int32_t n, const CellPlace& cell) override
+    void Place(int32_t id, const CellPlace& cell) override
     {
-        const int32_t id = candidates_[size_t(n)];
         if (counts_.Holds(id, cell.ProjectTimeTitleID, cell.ProjectDayTitleID, cell.SlotID)) return;
         ModMain::CreateAssignmentRecord(kind_, cell.SlotID, id, false);
         counts_.Add(id, cell.ProjectTimeTitleID, cell.ProjectDayTitleID, cell.SlotID);
     }
 
-    double Score(int32_t n, const CellPlace& cell) override
+    std::vector<double> Scores(const std::vector<int32_t>& candidates, const CellPlace& cell) override
     {
-        const int32_t id = candidates_[size_t(n)];
-        return ModMain::CandidatePointValue(
-            base_[size_t(n)], counts_.Total(), counts_.Own(id),
-            counts_.BusyElsewhere(id, cell.ProjectTimeTitleID, cell.ProjectDayTitleID, cell.SlotID));
+        const std::vector<double>& bases = basesOf(candidates);
+        std::vector<double> values(candidates.size());
+        for (int32_t n = 1; n <= lastCandidate(candidates); ++n) {
+            const int32_t id = candidates[size_t(n)];
+            values[size_t(n)] = ModMain::CandidatePointValue(
+                bases[size_t(n)], counts_.Total(), counts_.Own(id),
+                counts_.BusyElsewhere(id, cell.ProjectTimeTitleID, cell.ProjectDayTitleID, cell.SlotID));
+        }
+        return values;
     }
 
 private:
+    // A candidate's spacing term depends on its list alone, so each list's
+    // terms are worked out once.
+    const std::vector<double>& basesOf(const std::vector<int32_t>& candidates)
+    {
+        auto [it, isNew] = bases_.try_emplace(candidates);
+        if (isNew) {
+            it->second.resize(candidates.size());
+            const int32_t U = lastCandidate(candidates);
+            for (int32_t n = 1; n <= U; ++n)
+                it->second[size_t(n)] = ModMain::BasePointValue(
+                    ModMain::GetNearestIndex(candidates, 0, n, candidates[size_t(n)]), U, set_);
+        }
+        return it->second;
+    }
+
     AutoFillData::AssignmentCounts counts_;
-    std::vector<double> base_;
+    std::map<std::vector<int32_t>, std::vector<double>> bases_;
 };
 
 // Asks the project afresh for every score and every write.
 class StatementPicker final : public CandidatePicker {
 public:
-    StatementPicker(EntityKind kind, int32_t TimetableID, std::vector<int32_t> candidates, int32_t Set)
-        : CandidatePicker(kind, TimetableID, std::move(candidates), Set)
+    StatementPicker(EntityKind kind, int32_t TimetableID, int32_t Set) : CandidatePicker(kind, TimetableID, Set) {}
+
+    void Place(int32_t id, const CellPlace& cell) override
     {
+        ModMain::CreateAssignmentRecord(kind_, cell.SlotID, id, true);
     }
 
-    void Place(int32_t n, const CellPlace& cell) override
-    {
-        ModMain::CreateAssignmentRecord(kind_, cell.SlotID, candidates_[size_t(n)], true);
-    }
-
-    double Score(int32_t n, const CellPlace& cell) override
+    std::vector<double> Scores(const std::vector<int32_t>& candidates, const CellPlace& cell) override
     {
         const auto score = kind_ == EntityKind::Tutor ? &ModMain::GetTutorPointValue : &ModMain::GetRoomPointValue;
-        return score(timetableID_, cell.SlotID, candidates_, n, candidates_[size_t(n)], set_, cell.ProjectTimeTitleID,
-                     cell.ProjectDayTitleID);
+        std::vector<double> values(candidates.size());
+        for (int32_t n = 1; n <= lastCandidate(candidates); ++n)
+            values[size_t(n)] = score(timetableID_, cell.SlotID, candidates, n, candidates[size_t(n)], set_,
+                                      cell.ProjectTimeTitleID, cell.ProjectDayTitleID);
+        return values;
     }
 };
 
 } // namespace
 
-CandidatePicker::CandidatePicker(EntityKind kind, int32_t TimetableID, std::vector<int32_t> candidates, int32_t Set)
-    : kind_(kind), timetableID_(TimetableID), candidates_(std::move(candidates)), set_(Set)
+CandidatePicker::CandidatePicker(EntityKind kind, int32_t TimetableID, int32_t Set)
+    : kind_(kind), timetableID_(TimetableID), set_(Set)
 {
 }
 
-int32_t CandidatePicker::ChooseBest(const CellPlace& cell)
+int32_t CandidatePicker::ChooseBest(const std::vector<int32_t>& candidates, const CellPlace& cell)
 {
     int32_t best = -1;
     double bestValue = 0;
-    for (int32_t n = 1; n <= lastCandidate(candidates_); ++n) {
-        const double v = Score(n, cell);
+    const std::vector<double> values = Scores(candidates, cell);
+    for (int32_t n = 1; n <= lastCandidate(candidates); ++n) {
+        const double v = values[size_t(n)];
         if (best == -1) {
             bestValue = v;
             if (v != 0) best = n;
@@ -97,14 +114,14 @@ int32_t CandidatePicker::ChooseBest(const CellPlace& cell)
             best = n;
         }
     }
-    return best == -1 ? 0 : best;
+    return best == -1 ? 0 : candidates[size_t(best)];
 }
 
 std::unique_ptr<CandidatePicker> CandidatePicker::Make(Form form, EntityKind kind, int32_t TimetableID,
-                                                       std::vector<int32_t> candidates, int32_t Set)
+                                                       const std::vector<int32_t>& chosen, int32_t Set)
 {
-    if (form == Form::Cached) return std::make_unique<CachedPicker>(kind, TimetableID, std::move(candidates), Set);
-    return std::make_unique<StatementPicker>(kind, TimetableID, std::move(candidates), Set);
+    if (form == Form::Cached) return std::make_unique<CachedPicker>(kind, TimetableID, chosen, Set);
+    return std::make_unique<StatementPicker>(kind, TimetableID, Set);
 }
 
 } // namespace AutoFill

@@ -19,29 +19,30 @@ struct CellPlace {
     int32_t ProjectDayTitleID = 0;
 };
 
+// Candidate lists hold their ids from element 1; element 0 is empty.
 class CandidatePicker {
 public:
     virtual ~CandidatePicker() = default;
 
-    // The first candidate with the highest point value; 0 (none) when every
-    // candidate scores 0 or there is none.
-    int32_t ChooseBest(const CellPlace& cell);
-    // Candidate n's (from 1) point value for the cell.
-    virtual double Score(int32_t n, const CellPlace& cell) = 0;
-    // Assigns candidate n to the cell, unless the cell holds it already.
-    virtual void Place(int32_t n, const CellPlace& cell) = 0;
+    // The id of the first of `candidates` with the highest point value; 0
+    // (none) when every candidate scores 0 or there is none.
+    int32_t ChooseBest(const std::vector<int32_t>& candidates, const CellPlace& cell);
+    // The point value for the cell of each of `candidates`, at its index
+    // (element 0 unused).
+    virtual std::vector<double> Scores(const std::vector<int32_t>& candidates, const CellPlace& cell) = 0;
+    // Assigns the entity to the cell, unless the cell holds it already.
+    virtual void Place(int32_t EntityID, const CellPlace& cell) = 0;
 
-    // A picker of the kind (Tutor or Room) over candidates 1..count of
-    // `candidates` (element 0 empty), scoring in the given form.
+    // A picker of the kind (Tutor or Room) over lists drawn from `chosen`,
+    // scoring in the given form.
     static std::unique_ptr<CandidatePicker> Make(Form form, ModMain::EntityKind kind, int32_t TimetableID,
-                                                 std::vector<int32_t> candidates, int32_t Set);
+                                                 const std::vector<int32_t>& chosen, int32_t Set);
 
 protected:
-    CandidatePicker(ModMain::EntityKind kind, int32_t TimetableID, std::vector<int32_t> candidates, int32_t Set);
+    CandidatePicker(ModMain::EntityKind kind, int32_t TimetableID, int32_t Set);
 
     ModMain::EntityKind kind_;
     int32_t timetableID_;
-    std::vector<int32_t> candidates_;
     int32_t set_;
 };
 

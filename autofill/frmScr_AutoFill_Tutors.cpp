@@ -33,7 +33,7 @@ frmScr_AutoFill_Tutors::frmScr_AutoFill_Tutors(QWidget* parent)
 
 void frmScr_AutoFill_Tutors::Form_Load()
 {
-    const std::vector<int32_t> teachers = ModMain::TeachersOfFirstTaughtSubject(
+    const std::vector<int32_t> teachers = ModMain::TeachersOfSubjects(
         AutoFillLists::Items(ModMain::AutoFill_IncludeSubjects, ModMain::AutoFill_IncludeSubjectsCount));
     AutoFillLists::Fill(*lstTutors, ModMain::AutoFillTutors());
     bool bNothingSelected = true;

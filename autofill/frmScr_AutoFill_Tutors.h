@@ -4,10 +4,10 @@
 
 class QListWidget;
 
-// Auto Fill step 5: the tutors the fill may use. When an included subject
-// has teachers recorded, the teachers of the first such subject are
-// selected, over any earlier choice; otherwise the earlier choice of this
-// run; and when that selects nobody, every tutor.
+// Auto Fill step 5: the tutors the fill may use. When included subjects
+// have teachers recorded, the teachers of all of them are selected, over
+// any earlier choice; otherwise the earlier choice of this run; and when
+// that selects nobody, every tutor.
 class frmScr_AutoFill_Tutors : public WizardStep {
     Q_OBJECT
 public:

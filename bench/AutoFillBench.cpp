@@ -5,6 +5,8 @@
 //       timetable filled with 10 subjects of 4 periods.
 //   B2: the big school on a 5 x 10 week; a new timetable of 50 periods.
 //   B3: one 10 x 30 timetable, 30 subjects of 10 periods (300 cells).
+//   B4: the school ten times over (1,500 tutors, 600 rooms, 500 classes,
+//       1,000 timetables) on a 5 x 10 week; a new timetable of 50 periods.
 #include "autofill/AutoFillEngine.h"
 #include "fixture/BigSchool.h"
 #include "fixture/TestProject.h"
@@ -69,6 +71,18 @@ BigSchoolOptions B2()
     return o;
 }
 
+BigSchoolOptions B4()
+{
+    BigSchoolOptions o = B2();
+    o.tutors *= 10;
+    o.rooms *= 10;
+    o.classes *= 10;
+    o.classTimetables *= 10;
+    o.tutorTimetables *= 10;
+    o.roomTimetables *= 10;
+    return o;
+}
+
 BigSchoolOptions B3()
 {
     BigSchoolOptions o = B1();
@@ -82,12 +96,16 @@ BigSchoolOptions B3()
 
 Scenario& Get(int which)
 {
+    // Statics end in the reverse order of their making: the connection, made
+    // first, is still there when the scenarios close their projects at exit.
+    [[maybe_unused]] static const clsSQLite& connection = ModMain::SQLite();
     static std::map<int, std::unique_ptr<Scenario>> made;
     auto& s = made[which];
     if (!s) {
         if (which == 1) s = std::make_unique<Scenario>(B1(), 10, 4);
         if (which == 2) s = std::make_unique<Scenario>(B2(), 10, 5);
         if (which == 3) s = std::make_unique<Scenario>(B3(), 30, 10);
+        if (which == 4) s = std::make_unique<Scenario>(B4(), 10, 5);
     }
     s->Open();
     return *s;
@@ -124,8 +142,14 @@ void B3_Fill10x30(benchmark::State& state)
     Fill(state, 3);
 }
 
+void B4_FillTenTimesSchool5x10(benchmark::State& state)
+{
+    Fill(state, 4);
+}
+
 } // namespace
 
 BENCHMARK(B1_Fill5x8)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(B2_FillBigSchool5x10)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(B3_Fill10x30)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(B4_FillTenTimesSchool5x10)->Arg(0)->Unit(benchmark::kMillisecond);

@@ -4,7 +4,8 @@
 
 #include <cstdint>
 #include <map>
-#include <tuple>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 // The counts that score a candidate tutor or room at a cell during an Auto
@@ -13,9 +14,28 @@
 // fill adds rows, or asked afresh with a statement at every question.
 namespace AutoFillData {
 
-// Free periods of a timetable: its cells less its subject assignments
-// (a cell with two subjects counts twice). 0 when there is no such timetable.
+// A cell no lesson goes in: its slot is marked unavailable, lunch or break,
+// or its period or day line is a lunch line.
+struct ClosedCell {
+    int32_t DayTitleID = 0;
+    int32_t TimeTitleID = 0;
+
+    bool operator==(const ClosedCell&) const = default;
+};
+
+// Free periods of a timetable: its cells less its subject assignments (a
+// cell with two subjects counts twice) and less its closed cells that hold
+// no subject. 0 when there is no such timetable.
 int32_t FreePeriods(int32_t TimetableID);
+
+// Every closed cell of the timetable, read with one statement.
+std::vector<ClosedCell> ClosedCells(int32_t TimetableID);
+// Whether the cell of these titles is closed, asked afresh.
+bool IsCellClosed(int32_t DayTitleID, int32_t TimeTitleID);
+
+// The tutors recorded as teaching each of the subjects, by tutor id, read
+// with one statement; a subject nobody teaches is left out.
+std::map<int32_t, std::vector<int32_t>> TeachersBySubject(const std::vector<int32_t>& subjectIDs);
 
 // Tutor or room assignments (kind Tutor or Room) that the scoring counts.
 // Asked with one statement each:
@@ -43,12 +63,14 @@ public:
     void Add(int32_t EntityID, int32_t ProjectTimeTitleID, int32_t ProjectDayTitleID, int32_t SlotID);
 
 private:
-    using Place = std::tuple<int32_t, int32_t, int32_t>; // entity, project period, project day
+    using Time = std::pair<int32_t, int32_t>; // project period, project day
     const std::vector<int32_t>* slotsAt(int32_t EntityID, int32_t ProjectTimeTitleID, int32_t ProjectDayTitleID) const;
 
     int32_t total_ = 0;
     std::map<int32_t, int32_t> own_;
-    std::map<Place, std::vector<int32_t>> slots_; // the slots holding the entity there
+    // At each project period and day, the slots holding each entity there;
+    // slot 0 stands for any slot of another timetable.
+    std::map<Time, std::unordered_map<int32_t, std::vector<int32_t>>> slots_;
 };
 
 } // namespace AutoFillData

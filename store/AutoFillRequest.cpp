@@ -1,6 +1,9 @@
 #include "store/AutoFillRequest.h"
 
+#include "store/AutoFillData.h"
 #include "store/ModMain.h"
+
+#include <set>
 
 namespace ModMain {
 
@@ -31,27 +34,12 @@ std::vector<NamedRow> AutoFillTutors()
     return ReadNamedRows(QStringLiteral("SELECT id, name FROM tutor WHERE id<>1 ORDER BY name"));
 }
 
-namespace {
-
-std::vector<int32_t> teachersOf(int32_t subjectID)
+std::vector<int32_t> TeachersOfSubjects(const std::vector<int32_t>& subjectIDs)
 {
-    auto rs = SQLite().Execute(QStringLiteral("SELECT tutor.id AS ID FROM tutor, subjectstaughtbytutor "
-                                              "WHERE subjectstaughtbytutor.tutorid = tutor.id AND subjectid = ?"),
-                               {subjectID});
-    std::vector<int32_t> ids;
-    for (; !rs.Eof(); rs.MoveNext()) ids.push_back(rs.Long(QStringLiteral("ID")));
-    return ids;
-}
-
-} // namespace
-
-std::vector<int32_t> TeachersOfFirstTaughtSubject(const std::vector<int32_t>& subjectIDs)
-{
-    for (const int32_t subject : subjectIDs) {
-        auto teachers = teachersOf(subject);
-        if (!teachers.empty()) return teachers;
-    }
-    return {};
+    std::set<int32_t> teachers;
+    for (const auto& [subject, tutors] : AutoFillData::TeachersBySubject(subjectIDs))
+        teachers.insert(tutors.begin(), tutors.end());
+    return {teachers.begin(), teachers.end()};
 }
 
 } // namespace ModMain

@@ -20,8 +20,8 @@ std::vector<NamedRow> AutoFillSubjects();
 std::vector<NamedRow> AutoFillRooms();
 std::vector<NamedRow> AutoFillTutors();
 
-// The tutors recorded as teaching the first of `subjectIDs` (in their
-// order) that has any; empty when none has.
-std::vector<int32_t> TeachersOfFirstTaughtSubject(const std::vector<int32_t>& subjectIDs);
+// The tutors recorded as teaching any of the subjects, each once, by id;
+// empty when none is.
+std::vector<int32_t> TeachersOfSubjects(const std::vector<int32_t>& subjectIDs);
 
 } // namespace ModMain

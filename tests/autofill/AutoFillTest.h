@@ -3,11 +3,13 @@
 // a fill wrote.
 
 #include "autofill/AutoFillEngine.h"
+#include "autofill/frmAutoFill_Progress.h"
 #include "fixture/School.h"
 #include "fixture/TestProject.h"
 #include "store/ModMain.h"
 
 #include <QStringList>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -34,6 +36,14 @@ inline void SetRequestGlobals(const AutoFill::Request& r)
     ModMain::AutoFill_MethodID = r.MethodID;
 }
 
+// Runs `act` right after the progress window's own handler of its start
+// timer has run the fill and returned, as a user acts on the finished
+// window: nothing waits on a clock, however long the fill takes.
+inline void AfterTheStart(frmAutoFill_Progress& w, std::function<void()> act)
+{
+    QObject::connect(w.tmrStart, &QTimer::timeout, &w, std::move(act));
+}
+
 class AutoFillTest : public ::testing::Test {
 protected:
     AutoFillTest() { ModMain::ResetGlobals(); }
@@ -51,6 +61,18 @@ protected:
                                                  "VALUES ('Test', ?, ?, ?, 5)"),
                                   {tutorSet, roomSet, subjectSet});
         return ModMain::SQLite().GetInsertID();
+    }
+
+    static void Teaches(int32_t tutor, int32_t subject)
+    {
+        ModMain::SQLite().Execute(
+            QStringLiteral("INSERT INTO SubjectsTaughtByTutor (TutorID, SubjectID) VALUES (?, ?)"), {tutor, subject});
+    }
+    // Marks the line of a timetable's day or period as a lunch line (its cells stay as they are).
+    void MakeLunchLine(const char* titles, int32_t titleID) const
+    {
+        ModMain::SQLite().Execute(QStringLiteral("UPDATE %1 SET SpecialID = 3 WHERE ID = ?").arg(QLatin1String(titles)),
+                                  {titleID});
     }
 
     // Rows of one kind of assignment in the timetable.

@@ -218,8 +218,8 @@ TEST_F(AutoFillWizardTest, RoomsStepRestoresTheChoiceOrSelectsAll)
     EXPECT_EQ(Selected(*again.lstRooms), all);
 }
 
-// The teachers of the first included subject that has any come first, then
-// the earlier choice, then everybody.
+// The teachers of every included subject come first, then the earlier
+// choice, then everybody.
 TEST_F(AutoFillWizardTest, TutorsStepPreselects)
 {
     Teaches(ames, english);
@@ -232,9 +232,9 @@ TEST_F(AutoFillWizardTest, TutorsStepPreselects)
         QStringList selected;
     };
     const Case cases[] = {
-        {{art, english, maths}, {}, {QStringLiteral("Ames"), QStringLiteral("Brown")}},
+        {{art, english, maths}, {}, all},
         {{art, english}, {cole}, {QStringLiteral("Ames"), QStringLiteral("Brown")}},
-        {{maths, english}, {}, {QStringLiteral("Cole")}},
+        {{art, maths}, {ames}, {QStringLiteral("Cole")}},
         {{art}, {}, all},
         {{art}, {brown}, {QStringLiteral("Brown")}},
     };

@@ -1,6 +1,7 @@
 #include "AutoFillTest.h"
 #include "autofill/Spacing.h"
 #include "platform/core/AppError.h"
+#include "store/AutoFillData.h"
 #include "store/Common.h"
 
 #include <set>
@@ -77,7 +78,6 @@ TEST_P(EngineTest, FillsFreeCellsOnTheirSlotsAndSkipsCellsWithASubject)
 {
     const int32_t taken = school.Assign(timetable, 1, 1, {.subjects = {english}});
     const int32_t tutorOnly = school.Assign(timetable, 1, 2, {.tutors = {tutors[2]}});
-    const int32_t lunch = school.AddSlot(timetable, 1, 3, 3);
     Fill({{maths, 29}});
 
     EXPECT_EQ(SchoolBuilder::Contents(taken), (CellAssignment{.subjects = {english}}));
@@ -85,13 +85,70 @@ TEST_P(EngineTest, FillsFreeCellsOnTheirSlotsAndSkipsCellsWithASubject)
     EXPECT_EQ(kept.subjects, std::vector<int32_t>{maths});
     EXPECT_EQ(kept.tutors.size(), 2u);
     EXPECT_EQ(std::count(kept.tutors.begin(), kept.tutors.end(), tutors[2]), 1) << "what the slot held stays";
-    EXPECT_EQ(SchoolBuilder::Contents(lunch).subjects, std::vector<int32_t>{maths});
-    EXPECT_EQ(Count(QStringLiteral("SELECT SpecialID AS n FROM Slot WHERE ID = ?"), {lunch}), 3);
     EXPECT_EQ(Slots(timetable), 30) << "one slot per cell";
     EXPECT_EQ(Assignments("SubjectSlot", timetable), 30);
     EXPECT_EQ(
         Count(QStringLiteral("SELECT COUNT(*) AS n FROM Slot WHERE TimetableID = ? AND SpecialID = 1"), {timetable}),
-        29);
+        30);
+}
+
+// Lunch, break and unavailable cells, and the cells of a lunch line (a
+// period or a day), get no lesson and take no period of the request.
+TEST_P(EngineTest, LunchBreakAndUnavailableCellsStayEmpty)
+{
+    school.Assign(timetable, 1, 1, {.subjects = {english}});
+    const std::vector<int32_t> specialSlots = {school.AddSlot(timetable, 1, 3, 3), school.AddSlot(timetable, 2, 3, 4),
+                                               school.Assign(timetable, 3, 3, {.tutors = {tutors[0]}})};
+    ModMain::SQLite().Execute(QStringLiteral("UPDATE Slot SET SpecialID = 2 WHERE ID = ?"), {specialSlots[2]});
+    MakeLunchLine("TimeTitle", school.TimeTitleID(timetable, 6));
+    MakeLunchLine("DayTitle", school.DayTitleID(timetable, 5));
+    // 30 cells: 1 taken, 3 special, 6 on day 5 and 4 more on period 6.
+    EXPECT_EQ(AutoFillData::FreePeriods(timetable), 16);
+
+    Fill({{maths, 29}});
+    const auto subjects = SubjectsByCell();
+    for (int d = 1; d <= 5; ++d)
+        for (int p = 1; p <= 6; ++p) {
+            const bool closed = d == 5 || p == 6 || (p == 3 && d <= 3);
+            const int32_t subject = subjects[size_t((d - 1) * 6 + p - 1)];
+            const int32_t expected = closed ? 0 : d == 1 && p == 1 ? english : maths;
+            EXPECT_EQ(subject, expected) << "day " << d << ", period " << p;
+        }
+    for (const int32_t slot : specialSlots) EXPECT_TRUE(SchoolBuilder::Contents(slot).subjects.empty());
+    EXPECT_EQ(AutoFillData::FreePeriods(timetable), 0);
+}
+
+// A subject's tutor is one of the chosen tutors who teach it, even when
+// another chosen tutor is free and scores higher; a subject nobody chosen
+// teaches may have any chosen tutor.
+TEST_P(EngineTest, ASubjectGetsATutorWhoTeachesIt)
+{
+    const int32_t art = school.AddSubject(QStringLiteral("Art"));
+    Teaches(tutors[0], maths);
+    Teaches(tutors[1], english);
+    Teaches(tutors[1], maths);
+    for (int p = 1; p <= 6; ++p) school.Assign(other, 1, p, {.tutors = {tutors[0], tutors[1]}});
+    Fill(Ask(timetable, {{maths, 10}, {english, 10}, {art, 10}}, {tutors[2], tutors[0], tutors[1]}, rooms, method));
+
+    const auto cells = Cells(timetable);
+    std::set<int32_t> artTutors;
+    for (size_t n = 0; n < cells.size(); ++n) {
+        const CellAssignment& c = cells[n];
+        ASSERT_EQ(c.subjects.size(), 1u) << n;
+        const std::vector<int32_t> none;
+        if (n < 6 && c.subjects[0] != art) {
+            EXPECT_EQ(c.tutors, none) << "both teachers busy on day 1, cell " << n;
+        } else if (c.subjects[0] == english) {
+            EXPECT_EQ(c.tutors, std::vector<int32_t>{tutors[1]}) << n;
+        } else if (c.subjects[0] == maths) {
+            ASSERT_EQ(c.tutors.size(), 1u) << n;
+            EXPECT_NE(c.tutors[0], tutors[2]) << "Clark does not teach Maths, cell " << n;
+        } else {
+            ASSERT_EQ(c.tutors.size(), 1u) << n;
+            artTutors.insert(c.tutors[0]);
+        }
+    }
+    EXPECT_TRUE(artTutors.contains(tutors[2])) << "nobody teaches Art: every chosen tutor is a candidate";
 }
 
 TEST_P(EngineTest, ACellWithTwoSubjectsLeavesTheLastFreeCellEmpty)

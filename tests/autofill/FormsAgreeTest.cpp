@@ -30,24 +30,66 @@ protected:
     struct Outcome {
         QStringList rows;
         int64_t statements = 0;
+        int32_t closedFilled = 0;
+        int32_t untaught = 0;
     };
 
-    Outcome FillCopy(Form form, int32_t set, uint32_t seed, size_t tutorCount, size_t roomCount)
+    // `fills` fills one after another, each subject asked for `periods` periods.
+    Outcome FillCopy(Form form, int32_t set, uint32_t seed, size_t tutorCount, size_t roomCount, int fills = 1,
+                     int32_t periods = 4)
     {
         const QString copy = project.Folder() + QStringLiteral("/copy %1.prdx").arg(++copies_);
         EXPECT_TRUE(QFile::copy(project.Path(), copy));
         EXPECT_TRUE(ModMain::SQLite().DBOpen(copy));
         const int32_t method = AddMethod(set, set, set);
         std::vector<SubjectRequest> subjects;
-        for (const int32_t s : big.subjects) subjects.push_back({s, 4});
+        for (const int32_t s : big.subjects) subjects.push_back({s, periods});
         const Request request = Ask(timetable, subjects, {big.tutors.begin(), big.tutors.begin() + long(tutorCount)},
                                     {big.rooms.begin(), big.rooms.begin() + long(roomCount)}, method);
         RandomSource random(seed);
         const int64_t before = ModMain::SQLite().StatementCount();
-        DoAutoFill(request, random, {}, form);
+        for (int n = 0; n < fills; ++n) DoAutoFill(request, random, {}, form);
         Outcome outcome{Rows(timetable), ModMain::SQLite().StatementCount() - before};
+        outcome.closedFilled = ClosedCellsWithASubject();
+        outcome.untaught = LessonsByATutorWhoDoesNotTeachThem();
         ModMain::SQLite().DBClose();
         return outcome;
+    }
+
+    // The target partly filled by hand, with a lunch line, special cells and
+    // a tutor-only cell; the first 30 tutors teach one of seven subjects
+    // each, so three subjects have no teacher.
+    void PrepareTarget()
+    {
+        ASSERT_TRUE(ModMain::SQLite().DBOpen(project.Path()));
+        MakeLunchLine("TimeTitle", big.school.TimeTitleID(timetable, 5));
+        big.school.AddSlot(timetable, 2, 2, 4);
+        big.school.AddSlot(timetable, 3, 3, 2);
+        big.school.Assign(timetable, 1, 1, {.tutors = {big.tutors[0]}});
+        big.school.Assign(timetable, 1, 2, {.tutors = {big.tutors[1]}, .subjects = {big.subjects[0]}});
+        big.school.Assign(timetable, 4, 7, {.subjects = {big.subjects[1]}});
+        for (size_t n = 0; n < 30; ++n) Teaches(big.tutors[n], big.subjects[n % 7]);
+        lastTutorRowByHand = Count(QStringLiteral("SELECT MAX(ID) AS n FROM TutorSlot"));
+        project.Close();
+    }
+
+    static int32_t ClosedCellsWithASubject()
+    {
+        return Count(QStringLiteral("SELECT COUNT(*) AS n FROM SubjectSlot, Slot, TimeTitle "
+                                    "WHERE SubjectSlot.SlotID = Slot.ID AND Slot.TimeTitleID = TimeTitle.ID "
+                                    "AND (Slot.SpecialID <> 1 OR TimeTitle.SpecialID = 3)"));
+    }
+    // Tutors the fill placed on lessons whose subject they do not teach
+    // although some tutor does.
+    int32_t LessonsByATutorWhoDoesNotTeachThem() const
+    {
+        return Count(QStringLiteral("SELECT COUNT(*) AS n FROM SubjectSlot, TutorSlot, Slot "
+                                    "WHERE SubjectSlot.SlotID = Slot.ID AND TutorSlot.SlotID = Slot.ID "
+                                    "AND Slot.TimetableID = ? AND TutorSlot.ID > ? "
+                                    "AND SubjectSlot.SubjectID IN (SELECT SubjectID FROM SubjectsTaughtByTutor) "
+                                    "AND NOT EXISTS (SELECT 1 FROM SubjectsTaughtByTutor t "
+                                    "WHERE t.TutorID = TutorSlot.TutorID AND t.SubjectID = SubjectSlot.SubjectID)"),
+                     {timetable, lastTutorRowByHand});
     }
 
     // Candidates busy elsewhere at some cell of the timetable: without them
@@ -63,6 +105,7 @@ protected:
     BigSchool big;
     int32_t timetable = 0;
     int copies_ = 0;
+    int32_t lastTutorRowByHand = 0;
 };
 
 TEST_F(FormsAgree, SameSeedAndProjectGiveTheSameRows)
@@ -83,6 +126,23 @@ TEST_F(FormsAgree, SameSeedAndProjectGiveTheSameRows)
     }
     ASSERT_TRUE(ModMain::SQLite().DBOpen(project.Path()));
     EXPECT_GT(BusyCandidateCells(), 500);
+}
+
+// Fewer periods asked than free cells, then a second fill of the rest.
+TEST_F(FormsAgree, PartlyFilledTargetWithClosedCellsAndTeachersGivesTheSameRowsOverTwoFills)
+{
+    PrepareTarget();
+    for (const uint32_t seed : {4u, 5u}) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        const Outcome cached = FillCopy(Form::Cached, 5, seed, big.tutors.size(), big.rooms.size(), 2, 2);
+        const Outcome statements = FillCopy(Form::StatementByStatement, 5, seed, big.tutors.size(), big.rooms.size(), 2,
+                                            2);
+        EXPECT_EQ(cached.rows, statements.rows);
+        // 40 cells: 2 hold a subject, 5 on the lunch line and 2 special; 20 filled, then the 11 left.
+        EXPECT_EQ(cached.rows.filter(QRegularExpression(QStringLiteral("^SubjectSlot "))).size(), 2 + 31);
+        EXPECT_EQ(cached.closedFilled, 0);
+        EXPECT_EQ(cached.untaught, 0);
+    }
 }
 
 // Beside one insert per row written (the timetable starts empty), a cached

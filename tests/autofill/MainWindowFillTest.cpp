@@ -2,7 +2,6 @@
 #include "editor/DisplayFixture.h"
 
 #include "AutoFillTest.h"
-#include "autofill/frmAutoFill_Progress.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -22,12 +21,14 @@ TEST_F(MainWindowFill, TheFilledTimetableReplacesTheOneShown)
                        1});
 
     frmAutoFill_Progress progress(window());
-    WhenModal(QStringLiteral("frmAutoFill_Progress"), [&progress](QWidget*) {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return progress.Label2->text() == QStringLiteral("Finished."); }));
+    QString label;
+    AfterTheStart(progress, [&progress, &label] {
+        label = progress.Label2->text();
         progress.cmdCancel->click();
     });
     progress.exec();
 
+    EXPECT_EQ(label, QStringLiteral("Finished."));
     EXPECT_EQ(ModMain::TimetableID, filled);
     FlexGrid& g = grid();
     for (int r = 1; r < g.Rows(); ++r)

@@ -3,7 +3,6 @@
 #include "autofill/frmAutoFill_Progress.h"
 #include "platform/Shell.h"
 #include "store/FillMethods.h"
-#include "support/Modal.h"
 #include "support/StubMainWindow.h"
 
 #include <QApplication>
@@ -56,17 +55,16 @@ TEST_F(ProgressTest, OpensProcessingWithTheAnimationPlayingAndAHalfSecondStart)
 TEST_F(ProgressTest, FillsThenShowsTheTimetableAndWaitsForDone)
 {
     frmAutoFill_Progress w(main);
-    When([&] { return Finished(w); },
-         [&] {
-             EXPECT_EQ(w.cmdCancel->text(), QStringLiteral("Done"));
-             EXPECT_TRUE(w.Animation1->isHidden());
-             EXPECT_FALSE(w.Animation1->Playing());
-             EXPECT_EQ(w.ProgressBar1->value(), 11);
-             EXPECT_EQ(main.loaded, std::vector<int32_t>{timetable});
-             EXPECT_TRUE(w.isVisible()) << "stays open until the user closes it";
-             w.cmdCancel->click();
-         },
-         "the end of the fill", 2000, 2);
+    AfterTheStart(w, [&] {
+        EXPECT_TRUE(Finished(w));
+        EXPECT_EQ(w.cmdCancel->text(), QStringLiteral("Done"));
+        EXPECT_TRUE(w.Animation1->isHidden());
+        EXPECT_FALSE(w.Animation1->Playing());
+        EXPECT_EQ(w.ProgressBar1->value(), 11);
+        EXPECT_EQ(main.loaded, std::vector<int32_t>{timetable});
+        EXPECT_TRUE(w.isVisible()) << "stays open until the user closes it";
+        w.cmdCancel->click();
+    });
     w.exec();
     EXPECT_EQ(Assignments("SubjectSlot", timetable), 7);
     EXPECT_EQ(main.loaded, std::vector<int32_t>{timetable});
@@ -113,12 +111,11 @@ TEST_F(ProgressTest, WithoutTheFillMethodItStillFinishesAndReloads)
         ModMain::AutoFill_MethodID = method;
         main.Forget();
         frmAutoFill_Progress w(main);
-        When([&] { return Finished(w); },
-             [&] {
-                 EXPECT_EQ(w.cmdCancel->text(), QStringLiteral("Done"));
-                 w.cmdCancel->click();
-             },
-             "the end of the fill", 2000, 2);
+        AfterTheStart(w, [&] {
+            EXPECT_TRUE(Finished(w));
+            EXPECT_EQ(w.cmdCancel->text(), QStringLiteral("Done"));
+            w.cmdCancel->click();
+        });
         w.exec();
         EXPECT_EQ(Slots(timetable), 0);
         EXPECT_EQ(main.loaded, std::vector<int32_t>{timetable});

@@ -93,7 +93,7 @@ protected:
     {
         std::vector<int32_t> list{0, who};
         for (int n = 1; n < candidates; ++n) list.push_back(ids[size_t(n)]);
-        return CandidatePicker::Make(form(), kind(), timetable, list, set)->Score(1, cell);
+        return CandidatePicker::Make(form(), kind(), timetable, list, set)->Scores(list, cell)[1];
     }
 
     int32_t timetable = 0, other = 0, who = 0, filler = 0;

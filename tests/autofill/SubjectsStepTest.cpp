@@ -66,6 +66,18 @@ TEST_F(SubjectsStepTest, OpensWithEveryPeriodOptionAndTheTimetablesCounts)
     EXPECT_EQ(Counters(step), Counters(26, 4));
 }
 
+// Lunch, break and unavailable cells, and a lunch line, are no periods to fill.
+TEST_F(SubjectsStepTest, ClosedCellsAreNotAvailable)
+{
+    school.AddSlot(tt7B, 1, 2, 3);
+    school.AddSlot(tt7B, 2, 2, 4);
+    school.AddSlot(tt7B, 3, 2, 2);
+    ModMain::SQLite().Execute(QStringLiteral("UPDATE TimeTitle SET SpecialID = 3 WHERE ID = ?"),
+                              {school.TimeTitleID(tt7B, 6)});
+    frmScr_AutoFill_Subjects step;
+    EXPECT_EQ(Counters(step), Counters(26 - 3 - 5, 4));
+}
+
 // Add, add again to the same subject, and remove, each followed by the list
 // and the two counters.
 TEST_F(SubjectsStepTest, AddAndRemoveKeepTheCountersInStep)
