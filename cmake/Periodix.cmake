@@ -78,3 +78,10 @@ function(periodix_precompile target)
   endif()
   target_precompile_headers(${target} PRIVATE ${headers})
 endfunction()
+
+# Compiles a target's files a few at a time as one file (a unity build),
+# which parses the shared headers once for each group. Only for folders whose
+# files keep no file-local names that clash with another file's.
+function(periodix_unity target)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 4)
+endfunction()
