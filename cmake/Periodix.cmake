@@ -44,3 +44,44 @@ function(periodix_program_folder target folder)
   target_sources(${target} PRIVATE ${outputs})
   install(DIRECTORY ${folder} DESTINATION lib/periodix)
 endfunction()
+
+# Precompiled headers: the Qt and standard headers that nearly every file
+# includes, parsed once per kind of target instead of once per file. The
+# sources still include what they use, so a build without them
+# (-DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON) works the same.
+set(PERIODIX_CORE_HEADERS
+  <algorithm> <cstdint> <functional> <memory> <optional> <vector>
+  <QString> <QStringList> <QVariant>)
+set(PERIODIX_WIDGET_HEADERS ${PERIODIX_CORE_HEADERS}
+  <QWidget> <QDialog> <QTableWidget> <QLabel> <QPushButton> <QBoxLayout>
+  <QListWidget> <QLineEdit> <QComboBox> <QPainter>)
+set(PERIODIX_TEST_HEADERS <gtest/gtest.h>)
+
+# Gives a target the precompiled headers of a kind (CORE, WIDGETS, or either
+# with TEST for the GoogleTest programs), or with FROM another target's, which
+# must be built with the same flags.
+function(periodix_precompile target)
+  cmake_parse_arguments(ARG "CORE;WIDGETS;TEST" "FROM" "" ${ARGN})
+  if(ARG_FROM)
+    target_precompile_headers(${target} REUSE_FROM ${ARG_FROM})
+    return()
+  endif()
+  set(headers)
+  if(ARG_CORE)
+    list(APPEND headers ${PERIODIX_CORE_HEADERS})
+  endif()
+  if(ARG_WIDGETS)
+    list(APPEND headers ${PERIODIX_WIDGET_HEADERS})
+  endif()
+  if(ARG_TEST)
+    list(APPEND headers ${PERIODIX_TEST_HEADERS})
+  endif()
+  target_precompile_headers(${target} PRIVATE ${headers})
+endfunction()
+
+# Compiles a target's files a few at a time as one file (a unity build),
+# which parses the shared headers once for each group. Only for folders whose
+# files keep no file-local names that clash with another file's.
+function(periodix_unity target)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 4)
+endfunction()

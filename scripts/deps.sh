@@ -3,7 +3,7 @@
 # skipping those already present. As root it installs them itself; as a
 # user it goes through sudo, and without sudo it stops and names them.
 set -euo pipefail
-packages=(build-essential cmake qt6-base-dev libgl-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
+packages=(build-essential cmake ninja-build qt6-base-dev libgl-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
           fonts-dejavu-core fonts-liberation2)
 [ "${1:-}" = "--with-xvfb" ] && packages+=(xvfb xauth)
 missing=()
