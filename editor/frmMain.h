@@ -203,7 +203,8 @@ private:
     QSplitter* listSplitter_ = nullptr;
     bool listAreaDragged_ = false;
     bool listAreaFitPending_ = false;
-    CellEditing* cellEditing_ = nullptr;
-    SpecialPeriods* specialPeriods_ = nullptr;
-    NameBoxes* nameBoxes_ = nullptr;
+    // They listen to the widgets above; they go before them (see the destructor).
+    std::unique_ptr<CellEditing> cellEditing_;
+    std::unique_ptr<SpecialPeriods> specialPeriods_;
+    std::unique_ptr<NameBoxes> nameBoxes_;
 };
