@@ -185,6 +185,8 @@ private:
     void clearToNoTimetable();
     void setStatusPanel1(const QString& text);
     void showListPanelsFor(const QString& type);
+    // "Periodix - " and the shown timetable's name as the project now has it.
+    void showTimetableCaption();
     void connectEditing(); // frmMain_Editing.cpp
 
     QMenu* mnuView = nullptr;

@@ -43,12 +43,17 @@ void frmMain::LoadTimetable(int32_t TTID)
     view_->Build(ModMain::TimetableID);
     RefreshToolbarTimetables();
     Form_Resize();
-    setWindowTitle(QStringLiteral("Periodix - ") + ModMain::GetTimetableName(ModMain::TimetableID));
+    showTimetableCaption();
     ModMain::gbUpdateTextNameControls = true;
     view_->PutCursorBack(oldRow, oldCol);
     view_->ShowTopLeft();
     g_Click();
     g->setFocus();
+}
+
+void frmMain::showTimetableCaption()
+{
+    setWindowTitle(QStringLiteral("Periodix - ") + ModMain::GetTimetableName(ModMain::TimetableID));
 }
 
 void frmMain::mnuFileDelete_Click()
