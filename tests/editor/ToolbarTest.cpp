@@ -1,5 +1,6 @@
-// The toolbar's timetable list, the web and print commands, and the list panels' layout.
-#include "ShellFixture.h"
+// The toolbar's timetable list, its period buttons, the web and print
+// commands, and the list panels' layout.
+#include "DisplayFixture.h"
 
 #include "platform/MsgBox.h"
 #include "support/Dialogs.h"
@@ -55,6 +56,31 @@ TEST_F(ShellTest, ViewButtonListsTheProjectsTimetablesAndLoadsTheChosenOne)
     w.ToolBar_ButtonMenuClick(2);
     EXPECT_EQ(ModMain::TimetableID, ids[1]);
     EXPECT_EQ(list->actions().size(), 3);
+}
+
+// Pressed with the mouse, the Lunch, Break and Unavailable buttons mark the current cell.
+TEST_F(DisplayTest, PeriodButtonsMarkTheCurrentCell)
+{
+    const int32_t tt = school.AddClassTimetable(school.AddClass(QStringLiteral("7A")));
+    window().LoadTimetable(tt);
+    ShowWindow();
+    const struct {
+        const char* key;
+        int32_t code;
+    } buttons[] = {{"Lunch", 3}, {"Break", 4}, {"Unavailable", 2}};
+    int period = 1;
+    for (const auto& b : buttons) {
+        const bool daysAsRows = ModMain::Timetable_TimeOnTop;
+        grid().SetRow(daysAsRows ? 1 : period);
+        grid().SetCol(daysAsRows ? period : 1);
+        QWidget* button = window().ToolBar->widgetForAction(window().ToolBarButton(QLatin1String(b.key)));
+        ASSERT_NE(button, nullptr) << b.key;
+        QTest::mouseClick(button, Qt::LeftButton);
+        const int32_t slot = school.FindSlot(tt, 1, period);
+        ASSERT_NE(slot, 0) << b.key;
+        EXPECT_EQ(Number(QStringLiteral("SELECT SpecialID AS n FROM Slot WHERE ID = ?"), {slot}), b.code) << b.key;
+        ++period;
+    }
 }
 
 TEST_F(ShellTest, WebCommandsOpenTheConfiguredPages)
