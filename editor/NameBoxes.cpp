@@ -37,14 +37,23 @@ bool leavesTheBox(const QLineEdit& box, const QFocusEvent& e)
 } // namespace
 
 NameBoxes::NameBoxes(TimetableView& view, CellEditing& editing, std::vector<ResourcePanel*> panels, QObject* parent)
-    : QObject(parent), view_(view), editing_(editing), panels_(std::move(panels))
+    : QObject(parent), view_(view), editing_(editing)
 {
-    for (ResourcePanel* panel : panels_) {
-        panel->NameBox()->installEventFilter(this);
-        connect(panel->NameBox(), &QLineEdit::textChanged, this, [panel] {
+    boxes_.reserve(panels.size());
+    for (ResourcePanel* panel : panels) {
+        boxes_.push_back({panel});
+        QLineEdit* box = panel->NameBox();
+        box->installEventFilter(this);
+        connect(box, &QLineEdit::textChanged, this, [panel] {
             if (ModMain::gbUpdateTextNameControls) FindMatch(*panel->NameBox(), *panel->List());
         });
+        connect(box, &QLineEdit::textEdited, this, [this, box] { boxOf(box)->armed = true; });
     }
+}
+
+void NameBoxes::Disarm()
+{
+    for (Box& box : boxes_) box.armed = false;
 }
 
 void NameBoxes::FindMatch(QLineEdit& tex, const FlexGrid& g)
@@ -64,7 +73,10 @@ void NameBoxes::FindMatch(QLineEdit& tex, const FlexGrid& g)
 
 void NameBoxes::DoListNameKeyDown(QLineEdit& box, int KeyCode)
 {
-    if (KeyCode == Qt::Key_Return || KeyCode == Qt::Key_Enter) view_.Grid()->setFocus(Qt::OtherFocusReason);
+    if (KeyCode == Qt::Key_Return || KeyCode == Qt::Key_Enter) {
+        if (Box* b = boxOf(&box)) b->armed = true;
+        view_.Grid()->setFocus(Qt::OtherFocusReason);
+    }
     if (KeyCode == Qt::Key_Backspace || KeyCode == Qt::Key_Delete) {
         if (!box.text().isEmpty()) ModMain::gbBackspaced = true;
     } else {
@@ -90,19 +102,31 @@ void NameBoxes::LostFocus(ResourcePanel& panel)
 
 bool NameBoxes::eventFilter(QObject* watched, QEvent* event)
 {
-    ResourcePanel* panel = panelOf(watched);
-    if (panel && event->type() == QEvent::KeyPress)
-        DoListNameKeyDown(*panel->NameBox(), static_cast<QKeyEvent*>(event)->key());
-    else if (panel && event->type() == QEvent::FocusOut
-             && leavesTheBox(*panel->NameBox(), *static_cast<QFocusEvent*>(event)))
-        LostFocus(*panel);
+    Box* box = boxOf(watched);
+    if (!box) return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::KeyPress: DoListNameKeyDown(*box->panel->NameBox(), static_cast<QKeyEvent*>(event)->key()); break;
+    case QEvent::FocusIn:
+        // Back from its own pop-up menu (Paste) the box keeps what the user did.
+        if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) box->armed = false;
+        break;
+    case QEvent::FocusOut: focusLeft(*box, *static_cast<QFocusEvent*>(event)); break;
+    default: break;
+    }
     return QObject::eventFilter(watched, event);
 }
 
-ResourcePanel* NameBoxes::panelOf(const QObject* box) const
+void NameBoxes::focusLeft(Box& box, const QFocusEvent& event)
 {
-    for (ResourcePanel* panel : panels_)
-        if (panel->NameBox() == box) return panel;
+    if (!box.armed || !leavesTheBox(*box.panel->NameBox(), event)) return;
+    box.armed = false; // before acting: the clash question takes the focus too
+    LostFocus(*box.panel);
+}
+
+NameBoxes::Box* NameBoxes::boxOf(const QObject* box)
+{
+    for (Box& b : boxes_)
+        if (b.panel->NameBox() == box) return &b;
     return nullptr;
 }
 

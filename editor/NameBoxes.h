@@ -9,6 +9,7 @@
 
 class CellEditing;
 class FlexGrid;
+class QFocusEvent;
 class QLineEdit;
 class ResourcePanel;
 class TimetableView;
@@ -19,11 +20,17 @@ class TimetableView;
 // Delete skips one completion. Leaving a box (Enter leaves it for the
 // timetable grid) acts like a press on that entry's tick box for the grid's
 // current cell, after creating the entry when no list name equals the text.
-// Every loss of focus acts again on the box's text.
+// A box acts only when the user typed in it or pressed Enter in it since it
+// last took the focus: clicking through it, a dialog, or the focus that a
+// timetable's loading moves never make it act. It keeps its text after it
+// acted; typing or Enter in it again acts again (toggles the entry).
 class NameBoxes : public QObject {
 public:
     // The tutor, subject and room panels; the class panel's box has no handlers.
     NameBoxes(TimetableView& view, CellEditing& editing, std::vector<ResourcePanel*> panels, QObject* parent = nullptr);
+
+    // What was typed so far no longer acts: the window shows something else.
+    void Disarm();
 
     // Completes the box's text from its list.
     static void FindMatch(QLineEdit& tex, const FlexGrid& g);
@@ -36,11 +43,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    ResourcePanel* panelOf(const QObject* box) const;
+    struct Box {
+        ResourcePanel* panel;
+        bool armed = false; // typed in or Enter pressed since it took the focus
+    };
+    Box* boxOf(const QObject* box);
+    void focusLeft(Box& box, const QFocusEvent& event);
 
     TimetableView& view_;
     CellEditing& editing_;
-    std::vector<ResourcePanel*> panels_;
+    std::vector<Box> boxes_;
 };
 
 namespace ModMain {

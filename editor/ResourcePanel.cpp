@@ -11,6 +11,8 @@
 #include <QRect>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace {
 
 constexpr int kTwips = FlexGrid::TwipsPerPixel;
@@ -32,9 +34,11 @@ QLabel* addLabel(QWidget* parent, const QString& name, const QString& text)
 
 ResourcePanel::ResourcePanel(ModMain::EntityKind kind, const QString& plural, const QString& nameLabelName,
                              const QString& nameLabelText, const QRect& placeTwips, QWidget* listArea)
-    : QObject(listArea), kind_(kind)
+    : kind_(kind)
 {
     buildPanel(plural, nameLabelName, nameLabelText, placeTwips, listArea);
+    // It lives as long as its widgets and goes after them.
+    setParent(panel_);
     forwardPresses();
 }
 
@@ -88,6 +92,7 @@ QWidget* ResourcePanel::buildTitle(const QString& plural, const QString& nameLab
 void ResourcePanel::forwardPresses()
 {
     connect(list_, &FlexGrid::MouseDown, this, [this](int button, int shift, double x, double y) {
+        makePressedCellCurrent(x, y);
         const int row = list_->Row();
         emit Pressed(button, shift, x, y);
         if (row < 1) return;
@@ -96,6 +101,17 @@ void ResourcePanel::forwardPresses()
         else if (button == kLeftButton && list_->Col() == ResourceLists::SelCol)
             emit TickPressed(row);
     });
+}
+
+// Shift or Ctrl with a press extends a grid's block and leaves its current
+// cell where it was; in a list every press is about the cell pressed alone.
+void ResourcePanel::makePressedCellCurrent(double xTwips, double yTwips)
+{
+    const QPoint at(int(std::lround(xTwips / kTwips)), int(std::lround(yTwips / kTwips)));
+    const QModelIndex pressed = list_->indexAt(at);
+    if (!pressed.isValid() || list_->IsFixedCell(pressed.row(), pressed.column())) return;
+    list_->SetRow(pressed.row());
+    list_->SetCol(pressed.column());
 }
 
 void ResourcePanel::Refill()

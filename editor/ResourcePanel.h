@@ -20,7 +20,8 @@ class QWidget;
 class ResourcePanel : public QObject {
     Q_OBJECT
 public:
-    // Builds the panel in the list area at its designed place (twips).
+    // Builds the panel in the list area at its designed place (twips). The
+    // panel object is owned by its frame, which the list area owns.
     ResourcePanel(ModMain::EntityKind kind, const QString& plural, const QString& nameLabelName,
                   const QString& nameLabelText, const QRect& placeTwips, QWidget* listArea);
 
@@ -57,6 +58,7 @@ private:
                     const QRect& placeTwips, QWidget* listArea);
     QWidget* buildTitle(const QString& plural, const QString& nameLabelName, const QString& nameLabelText);
     void forwardPresses();
+    void makePressedCellCurrent(double xTwips, double yTwips);
 
     ModMain::EntityKind kind_;
     QWidget* panel_ = nullptr;

@@ -50,19 +50,32 @@ std::optional<int32_t> titleIdOf(const QVariant& data)
     return int32_t(id);
 }
 
-std::vector<TimetableLayout::LineSize> columnSizes(const FlexGrid& g)
+// The size to store for line n: the stored one, unless the user sized the
+// line; none when nothing was ever stored and the user left it alone.
+std::optional<int32_t> sizeToSave(const std::vector<TimetableView::LineSize>& lines, int n, int now)
+{
+    const size_t i = size_t(n - 1);
+    if (i >= lines.size()) return now;
+    const TimetableView::LineSize& line = lines[i];
+    if (line.sizedByUser || now != line.shown) return now;
+    return line.stored;
+}
+
+std::vector<TimetableLayout::LineSize> columnSizes(const FlexGrid& g, const std::vector<TimetableView::LineSize>& lines)
 {
     std::vector<TimetableLayout::LineSize> sizes;
     for (int c = 1; c < g.Cols(); ++c)
-        if (const auto id = titleIdOf(g.ColData(c))) sizes.push_back({*id, g.ColWidth(c)});
+        if (const auto id = titleIdOf(g.ColData(c)))
+            if (const auto twips = sizeToSave(lines, c, g.ColWidth(c))) sizes.push_back({*id, *twips});
     return sizes;
 }
 
-std::vector<TimetableLayout::LineSize> rowSizes(const FlexGrid& g)
+std::vector<TimetableLayout::LineSize> rowSizes(const FlexGrid& g, const std::vector<TimetableView::LineSize>& lines)
 {
     std::vector<TimetableLayout::LineSize> sizes;
     for (int r = 1; r < g.Rows(); ++r)
-        if (const auto id = titleIdOf(g.RowData(r))) sizes.push_back({*id, g.RowHeight(r)});
+        if (const auto id = titleIdOf(g.RowData(r)))
+            if (const auto twips = sizeToSave(lines, r, g.RowHeight(r))) sizes.push_back({*id, *twips});
     return sizes;
 }
 
@@ -124,9 +137,18 @@ void TimetableView::Build(int32_t timetableID)
     // Wide enough for its longest title; never stored.
     if (header) g_->SetColWidth(0, std::max(kTitleSize, g_->FitColWidth(0)));
     widenToTitles(*g_);
+    rememberSizes(daysAsRows ? periods : days, daysAsRows ? days : periods);
     const ModMain::TimetableCellTexts texts(timetableID, ModMain::Timetable_TimetableType);
     for (const TimetableLayout::SlotCell& cell : TimetableLayout::ReadSlots(timetableID))
         ModMain::DrawCell(*g_, daysAsRows, cell, texts);
+}
+
+void TimetableView::rememberSizes(const std::vector<TitleLine>& columns, const std::vector<TitleLine>& rows)
+{
+    colSizes_.clear();
+    rowSizes_.clear();
+    for (size_t i = 0; i < columns.size(); ++i) colSizes_.push_back({columns[i].width, g_->ColWidth(int(i) + 1)});
+    for (size_t i = 0; i < rows.size(); ++i) rowSizes_.push_back({rows[i].height, g_->RowHeight(int(i) + 1)});
 }
 
 void TimetableView::Rebuild(int32_t timetableID)
@@ -139,7 +161,8 @@ void TimetableView::Rebuild(int32_t timetableID)
 void TimetableView::Save()
 {
     if (ModMain::TimetableID == 0) return;
-    TimetableLayout::SaveLineSizes(ModMain::TimetableID, ModMain::Timetable_TimeOnTop, columnSizes(*g_), rowSizes(*g_));
+    TimetableLayout::SaveLineSizes(ModMain::TimetableID, ModMain::Timetable_TimeOnTop, columnSizes(*g_, colSizes_),
+                                   rowSizes(*g_, rowSizes_));
 }
 
 void TimetableView::ShowTopLeft()
@@ -177,12 +200,14 @@ void TimetableView::SameSizeColumns()
 {
     const int width = g_->ColWidth(g_->Col());
     for (int c = 1; c < g_->Cols(); ++c) g_->SetColWidth(c, width);
+    for (LineSize& line : colSizes_) line.sizedByUser = true;
 }
 
 void TimetableView::SameSizeRows()
 {
     const int height = g_->RowHeight(g_->Row());
     for (int r = 1; r < g_->Rows(); ++r) g_->SetRowHeight(r, height);
+    for (LineSize& line : rowSizes_) line.sizedByUser = true;
 }
 
 void TimetableView::RefreshCell(int32_t dayTitleID, int32_t timeTitleID, int32_t slotID, int32_t specialID)

@@ -3,9 +3,14 @@
 #include <QObject>
 
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 class FlexGrid;
 class QWidget;
+namespace TimetableLayout {
+struct TitleLine;
+}
 
 // The timetable grid of the main window and the timetable it shows: builds
 // the grid from the project, keeps the sizes the user gives its lines, and
@@ -23,7 +28,17 @@ public:
     // Builds the shown timetable again where the user is looking: the view
     // keeps its scroll position.
     void Rebuild(int32_t timetableID);
-    // Stores the sizes of the shown timetable's lines; nothing when none is shown.
+    // What a line along one axis was given at the build: a width or height
+    // taken only to show a title whole is for the screen, so the line keeps
+    // its stored size unless the user sizes it (a drag or Same Size).
+    struct LineSize {
+        std::optional<int32_t> stored;
+        int shown = 0;
+        bool sizedByUser = false;
+    };
+
+    // Stores the sizes of the shown timetable's lines; nothing when none is
+    // shown. A line's stored size stays unless the user sized the line.
     void Save();
     // Scrolls the grid back to its top-left corner.
     void ShowTopLeft();
@@ -58,8 +73,11 @@ signals:
 
 private:
     void connectGrid();
+    void rememberSizes(const std::vector<TimetableLayout::TitleLine>& columns,
+                       const std::vector<TimetableLayout::TitleLine>& rows);
 
     FlexGrid* g_ = nullptr;
+    std::vector<LineSize> colSizes_, rowSizes_; // by line, from line 1
     // A mouse press that moved the cursor has reported the pick already.
     bool movedSinceLastPress_ = false;
     bool pressMovedCursor_ = false;

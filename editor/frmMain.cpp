@@ -1,6 +1,9 @@
 // The main window's life: creation on first use, load, first run and unload.
 #include "editor/frmMain.h"
 
+#include "editor/CellEditing.h"
+#include "editor/NameBoxes.h"
+#include "editor/SpecialPeriods.h"
 #include "platform/HelpWindow.h"
 #include "platform/MsgBox.h"
 #include "platform/WindowPlacement.h"
@@ -64,7 +67,18 @@ frmMain::frmMain()
     statusBar()->addWidget(statusPanel1, 1);
 }
 
-frmMain::~frmMain() = default;
+// The widgets go while the window is whole, and after everything that
+// listens to them: a name box losing the focus as its panel goes, or a list
+// area resized, must reach nothing that is already gone.
+frmMain::~frmMain()
+{
+    nameBoxes_.reset();
+    cellEditing_.reset();
+    specialPeriods_.reset();
+    c1ListControls->removeEventFilter(this);
+    C1Elastic1->removeEventFilter(this);
+    delete takeCentralWidget();
+}
 
 void frmMain::Form_Load()
 {

@@ -186,6 +186,8 @@ private:
     void clearToNoTimetable();
     void setStatusPanel1(const QString& text);
     void showListPanelsFor(const QString& type);
+    // "Periodix - " and the shown timetable's name as the project now has it.
+    void showTimetableCaption();
     void connectEditing(); // frmMain_Editing.cpp
 
     QMenu* mnuView = nullptr;
@@ -204,7 +206,8 @@ private:
     QSplitter* listSplitter_ = nullptr;
     bool listAreaDragged_ = false;
     bool listAreaFitPending_ = false;
-    CellEditing* cellEditing_ = nullptr;
-    SpecialPeriods* specialPeriods_ = nullptr;
-    NameBoxes* nameBoxes_ = nullptr;
+    // They listen to the widgets above; they go before them (see the destructor).
+    std::unique_ptr<CellEditing> cellEditing_;
+    std::unique_ptr<SpecialPeriods> specialPeriods_;
+    std::unique_ptr<NameBoxes> nameBoxes_;
 };

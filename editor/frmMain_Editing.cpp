@@ -17,14 +17,14 @@ using ModMain::EntityKind;
 
 void frmMain::connectEditing()
 {
-    cellEditing_ = new CellEditing(
-        *view_, this, [this] { mnuTutorRightClick->popup(QCursor::pos()); }, this);
+    cellEditing_ = std::make_unique<CellEditing>(*view_, this,
+                                                 [this] { mnuTutorRightClick->popup(QCursor::pos()); });
     for (ResourcePanel* panel : panels_) cellEditing_->Watch(*panel);
-    specialPeriods_ = new SpecialPeriods(
-        *g, [this] { g_Click(); }, [this](int32_t ID) { RefreshTable(ID); }, this);
-    nameBoxes_ = new NameBoxes(*view_, *cellEditing_,
-                               {&Panel(EntityKind::Tutor), &Panel(EntityKind::Subject), &Panel(EntityKind::Room)},
-                               this);
+    specialPeriods_ = std::make_unique<SpecialPeriods>(
+        *g, [this] { g_Click(); }, [this](int32_t ID) { RefreshTable(ID); });
+    nameBoxes_ = std::make_unique<NameBoxes>(
+        *view_, *cellEditing_,
+        std::vector<ResourcePanel*>{&Panel(EntityKind::Tutor), &Panel(EntityKind::Subject), &Panel(EntityKind::Room)});
 }
 
 void frmMain::mnuFormatDefineLunchColumn_Click()

@@ -61,8 +61,9 @@ void frmMain::g_Click()
     for (ResourcePanel* panel : panels_) panel->ShowTicked();
 }
 
-// Resources changed in a dialog: every list is read again, and the grid with
-// it, so no deleted or renamed entry is left on screen.
+// Resources changed in a dialog: every list is read again, and the grid, the
+// caption and the View button's list with them, so no deleted or renamed
+// entry or owner is left on screen.
 void frmMain::RefreshResources()
 {
     const int oldRow = g->Row();
@@ -74,7 +75,9 @@ void frmMain::RefreshResources()
     if (ModMain::TimetableID != 0) {
         view_->Rebuild(ModMain::TimetableID);
         view_->PutCursorBack(oldRow, oldCol); // the rebuild leaves the cursor where the drawing ended
+        showTimetableCaption();
     }
+    RefreshToolbarTimetables();
     g_Click();
     fitListAreaLater(); // a new or renamed entry may be longer than any before
 }

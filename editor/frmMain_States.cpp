@@ -2,6 +2,7 @@
 // a timetable shown. They switch what is usable and visible, never data.
 #include "editor/frmMain.h"
 
+#include "editor/NameBoxes.h"
 #include "store/ModMain.h"
 
 #include <QAction>
@@ -41,6 +42,7 @@ void frmMain::NoProject()
 
 void frmMain::NoTimetable()
 {
+    nameBoxes_->Disarm(); // its panel goes with the timetable
     ModMain::TimetableID = 0;
     c1ListControls->setVisible(false);
     C1Elastic1->setVisible(false);

@@ -1,6 +1,7 @@
 // The shown timetable: loading one into the window, and deleting it.
 #include "editor/frmMain.h"
 
+#include "editor/NameBoxes.h"
 #include "editor/TimetableView.h"
 #include "platform/FlexGrid.h"
 #include "platform/MsgBox.h"
@@ -21,6 +22,8 @@ void frmMain::LoadTimetable(int32_t TTID)
     // No such timetable: the window keeps what it shows, so TimetableID never names nothing.
     if (!header) return;
 
+    // Moving the focus to the new grid must not make a name box act on it.
+    nameBoxes_->Disarm();
     SaveTimetable();
     c1ListControls->setVisible(true);
     C1Elastic1->setVisible(true);
@@ -40,12 +43,17 @@ void frmMain::LoadTimetable(int32_t TTID)
     view_->Build(ModMain::TimetableID);
     RefreshToolbarTimetables();
     Form_Resize();
-    setWindowTitle(QStringLiteral("Periodix - ") + ModMain::GetTimetableName(ModMain::TimetableID));
+    showTimetableCaption();
     ModMain::gbUpdateTextNameControls = true;
     view_->PutCursorBack(oldRow, oldCol);
     view_->ShowTopLeft();
     g_Click();
     g->setFocus();
+}
+
+void frmMain::showTimetableCaption()
+{
+    setWindowTitle(QStringLiteral("Periodix - ") + ModMain::GetTimetableName(ModMain::TimetableID));
 }
 
 void frmMain::mnuFileDelete_Click()

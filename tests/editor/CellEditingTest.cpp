@@ -52,15 +52,15 @@ protected:
 
     // A mouse press on the list's cell of the entity's row.
     static void press(EntityKind kind, const QString& name, Qt::MouseButton button = Qt::LeftButton,
-                      int col = ResourceLists::SelCol)
+                      int col = ResourceLists::SelCol, Qt::KeyboardModifiers modifiers = {})
     {
         FlexGrid& list = listOf(kind);
         const int row = RowOf(list, name);
         ASSERT_GT(row, 0) << name.toStdString();
         list.ShowCell(row, col);
         const QPoint at = list.visualRect(list.model()->index(row, col)).center();
-        QTest::mousePress(list.viewport(), button, {}, at);
-        QTest::mouseRelease(list.viewport(), button, {}, at);
+        QTest::mousePress(list.viewport(), button, modifiers, at);
+        QTest::mouseRelease(list.viewport(), button, modifiers, at);
     }
 
     static bool ticked(EntityKind kind, const QString& name)
@@ -188,6 +188,25 @@ TEST_F(CellEditingTest, FreeEntitiesAreAssignedWithoutAQuestion)
         press(kind, name);
     EXPECT_EQ(cell(1, 2), (CellAssignment{.tutors = {jones}, .subjects = {maths}, .rooms = {r1}}));
     EXPECT_EQ(Config(QStringLiteral("AllowClashes")), QStringLiteral("<missing>"));
+}
+
+TEST_F(CellEditingTest, ShiftOrCtrlWithAPressActsOnThePressedRowOnly)
+{
+    pick(1, 2);
+    for (const Qt::KeyboardModifier modifier : {Qt::ShiftModifier, Qt::ControlModifier}) {
+        SCOPED_TRACE(modifier == Qt::ShiftModifier ? "Shift" : "Ctrl");
+        press(EntityKind::Tutor, QStringLiteral("Jones"));
+        ASSERT_EQ(cell(1, 2), CellAssignment{.tutors = {jones}});
+        // Jones's row is current; the press is on Smith's box.
+        press(EntityKind::Tutor, QStringLiteral("Smith"), Qt::LeftButton, ResourceLists::SelCol, modifier);
+        EXPECT_EQ(cell(1, 2), (CellAssignment{.tutors = {smith, jones}}));
+        press(EntityKind::Tutor, QStringLiteral("Jones"), Qt::LeftButton, ResourceLists::SelCol, modifier);
+        EXPECT_EQ(cell(1, 2), CellAssignment{.tutors = {smith}});
+        EXPECT_TRUE(ticked(EntityKind::Tutor, QStringLiteral("Smith")));
+        EXPECT_FALSE(ticked(EntityKind::Tutor, QStringLiteral("Jones")));
+        press(EntityKind::Tutor, QStringLiteral("Smith"), Qt::LeftButton, ResourceLists::SelCol, modifier);
+        EXPECT_EQ(cell(1, 2), CellAssignment{});
+    }
 }
 
 TEST_F(CellEditingTest, AStaleListNeitherDuplicatesNorRemovesUnseenRows)

@@ -10,6 +10,7 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -167,4 +168,33 @@ TEST_F(ManageCommands, CapacityReportAndAboutOpenFromTheirMenus)
     });
     Run("mnuHelpAbout");
     EXPECT_TRUE(aboutShown);
+}
+
+// The shown timetable's owner renamed, then deleted: the caption and the
+// View button's list follow at once.
+TEST_F(ManageCommands, TheCaptionAndTheViewListShowTheOwnersCurrentName)
+{
+    const auto viewEntry = [] { return window().ToolBarTimetableMenu()->actions().at(0)->text(); };
+    ASSERT_EQ(window().windowTitle(), QStringLiteral("Periodix - Room Owner"));
+    InManageDialog([](frmManage& dialog) {
+        SelectEntry(dialog, QStringLiteral("Owner"));
+        WhenModal(QStringLiteral("frmRoom"), [](QWidget* modal) {
+            auto* room = static_cast<EntityDialog*>(modal);
+            room->txtName->setText(QStringLiteral("Hall"));
+            QTest::mouseClick(room->cmdOk, Qt::LeftButton);
+        });
+        QTest::mouseClick(dialog.cmdEdit[frmManage::RoomsTab], Qt::LeftButton);
+    });
+    Run("mnuToolsManageRooms");
+    EXPECT_EQ(window().windowTitle(), QStringLiteral("Periodix - Room Hall"));
+    EXPECT_EQ(viewEntry(), QStringLiteral("Room Hall - Selected"));
+
+    InManageDialog([](frmManage& dialog) {
+        SelectEntry(dialog, QStringLiteral("Hall"));
+        TestDialogs::ScriptedBoxes boxes({MsgBox::vbYes});
+        QTest::mouseClick(dialog.cmdDelete[frmManage::RoomsTab], Qt::LeftButton);
+    });
+    Run("mnuToolsManageRooms");
+    EXPECT_FALSE(window().windowTitle().contains(QStringLiteral("Hall"))) << window().windowTitle().toStdString();
+    EXPECT_FALSE(viewEntry().contains(QStringLiteral("Hall"))) << viewEntry().toStdString();
 }

@@ -7,7 +7,9 @@
 #include "store/Common.h"
 #include "support/Dialogs.h"
 
+#include <QAction>
 #include <QLineEdit>
+#include <QMenu>
 
 using ModMain::EntityKind;
 
@@ -69,7 +71,7 @@ TEST_F(NameBoxesTest, TypingCompletesFromTheListAndSelectsTheTail)
     EXPECT_TRUE(box.selectedText().isEmpty());
 }
 
-TEST_F(NameBoxesTest, EnterTicksTheEntryAndEveryLeavingTogglesIt)
+TEST_F(NameBoxesTest, EnterTicksTheEntryAndEnterAgainUnticksIt)
 {
     QLineEdit& box = tutorBox();
     typeInto(box, QStringLiteral("Smi"));
@@ -81,11 +83,63 @@ TEST_F(NameBoxesTest, EnterTicksTheEntryAndEveryLeavingTogglesIt)
     const FlexGrid& list = *window().gTutor;
     EXPECT_EQ(list.CellCheckedAt(RowOf(list, QStringLiteral("Smith")), ResourceLists::SelCol), FlexGrid::Checked);
 
-    // The box keeps its text: leaving it again unticks.
-    box.setFocus();
-    grid().setFocus();
+    // The box keeps its text; passing through it acts no more.
+    EXPECT_EQ(box.text(), QStringLiteral("Smith"));
+    box.setFocus(Qt::MouseFocusReason);
+    grid().setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(cell(), CellAssignment{.tutors = {smith}});
+
+    // Enter in it again toggles the entry.
+    box.setFocus(Qt::MouseFocusReason);
+    leave(box);
     EXPECT_EQ(cell(), CellAssignment{});
     EXPECT_EQ(list.CellCheckedAt(RowOf(list, QStringLiteral("Smith")), ResourceLists::SelCol), FlexGrid::Unchecked);
+}
+
+TEST_F(NameBoxesTest, ClickingThroughABoxActsOnNothing)
+{
+    school.Assign(shown, 1, 1, {.tutors = {smith}});
+    window().g_Click();
+    tutorBox().setText(QStringLiteral("Smith")); // left there earlier
+    QTest::mouseClick(&tutorBox(), Qt::LeftButton);
+    ASSERT_TRUE(tutorBox().hasFocus());
+    ClickCell(grid(), 1, 1);
+    ASSERT_TRUE(grid().hasFocus());
+    EXPECT_EQ(cell(), CellAssignment{.tutors = {smith}});
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) AS n FROM Tutor")), 3); // with the reserved row
+
+    // Arrow keys in it are no typing either.
+    QTest::mouseClick(&tutorBox(), Qt::LeftButton);
+    QTest::keyClick(&tutorBox(), Qt::Key_Left);
+    ClickCell(grid(), 1, 1);
+    EXPECT_EQ(cell(), CellAssignment{.tutors = {smith}});
+}
+
+TEST_F(NameBoxesTest, ANameTypedButNotEnteredIsNotAssignedToTheNextTimetable)
+{
+    const int32_t next = school.AddClassTimetable(school.AddClass(QStringLiteral("7B")));
+    window().RefreshToolbarTimetables();
+    typeInto(tutorBox(), QStringLiteral("Smi"));
+    ASSERT_TRUE(tutorBox().hasFocus());
+    // Chosen from the View button's list: the load moves the focus to the grid.
+    QAction* entry = window().ToolBarTimetableMenu()->actions().at(1);
+    ASSERT_TRUE(entry->text().startsWith(QStringLiteral("Class 7B")));
+    entry->trigger();
+    ASSERT_EQ(ModMain::TimetableID, next);
+    EXPECT_TRUE(grid().hasFocus());
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) AS n FROM TutorSlot")), 0);
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) AS n FROM Slot")), 0);
+
+    // Nor does a dialog's coming and going make it act.
+    typeInto(tutorBox(), QStringLiteral("Smy"));
+    WhenModal(QStringLiteral("frmManage"), [](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
+    Action(QStringLiteral("mnuToolsManageTutors"))->trigger();
+    // The offscreen platform leaves the window inactive after a dialog; a desktop activates it again.
+    window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    ASSERT_TRUE(tutorBox().hasFocus());
+    grid().setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) AS n FROM TutorSlot")), 0);
 }
 
 TEST_F(NameBoxesTest, ANewNameIsCreatedAppendedAndTicked)

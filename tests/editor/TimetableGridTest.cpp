@@ -371,3 +371,44 @@ TEST_F(DisplayTest, DaysAcrossTheTopShowTheirTitlesWhole)
         EXPECT_GE(g.columnWidth(1), g.itemDelegate()->sizeHint(option, g.model()->index(0, 1)).width());
     }
 }
+
+// A day column widened only so that "Wednesday" is read whole keeps its
+// stored width; a line the user drags, or that Same Size sizes, stores its new size.
+TEST_F(DisplayTest, AWidthTakenToShowATitleIsNotStored)
+{
+    const int32_t tt = school.AddClassTimetable(school.AddClass(QStringLiteral("7B")));
+    const int32_t other = school.AddClassTimetable(school.AddClass(QStringLiteral("7C")));
+    ModMain::SQLite().Execute(QStringLiteral("UPDATE DayTitle SET DOW = 'Wednesday', Width = 600 WHERE ID = ?"),
+                              {school.DayTitleID(tt, 1)});
+    SetTimeOnTop(tt, false); // days across the top
+    const auto storedWidth = [&](int day) {
+        return Number(QStringLiteral("SELECT Width AS n FROM DayTitle WHERE ID = ?"), {school.DayTitleID(tt, day)});
+    };
+    ShowWindow();
+    window().LoadTimetable(tt);
+    FlexGrid& g = grid();
+    const int shown = g.ColWidth(1);
+    ASSERT_GT(shown, 600);
+    window().LoadTimetable(other);
+    window().LoadTimetable(tt);
+    EXPECT_EQ(storedWidth(1), 600);
+    EXPECT_EQ(g.ColWidth(1), shown);
+
+    // The user drags day 2's border 20 pixels wider (a drag sets the view's width).
+    const int before = g.ColWidth(2);
+    g.setColumnWidth(2, g.columnWidth(2) + 20);
+    ASSERT_EQ(g.ColWidth(2), before + 20 * FlexGrid::TwipsPerPixel);
+    window().LoadTimetable(other);
+    EXPECT_EQ(storedWidth(1), 600);
+    EXPECT_EQ(storedWidth(2), before + 20 * FlexGrid::TwipsPerPixel);
+
+    // Same Size from Wednesday's column gives every day its width, Wednesday's too.
+    window().LoadTimetable(tt);
+    g.SetRow(1);
+    g.SetCol(1);
+    {
+        TestDialogs::ScriptedBoxes boxes({MsgBox::vbYes});
+        window().mnuFormatSameSizeColumns_Click();
+    }
+    for (int day = 1; day <= school.Days(); ++day) EXPECT_EQ(storedWidth(day), shown) << day;
+}

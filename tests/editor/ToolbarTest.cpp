@@ -1,5 +1,6 @@
-// The toolbar's timetable list, the web and print commands, and the list panels' layout.
-#include "ShellFixture.h"
+// The toolbar's timetable list, its period buttons, the web and print
+// commands, and the list panels' layout.
+#include "DisplayFixture.h"
 
 #include "platform/MsgBox.h"
 #include "support/Dialogs.h"
@@ -96,6 +97,31 @@ TEST_F(ShellTest, ViewButtonListsTimetablesInIdOrderAndScrollsToTheLast)
     EXPECT_TRUE(list->rect().contains(list->actionGeometry(last)));
     EXPECT_EQ(last->text(), QStringLiteral("Room Owner 099 - Selected"));
     list->hide();
+}
+
+// Pressed with the mouse, the Lunch, Break and Unavailable buttons mark the current cell.
+TEST_F(DisplayTest, PeriodButtonsMarkTheCurrentCell)
+{
+    const int32_t tt = school.AddClassTimetable(school.AddClass(QStringLiteral("7A")));
+    window().LoadTimetable(tt);
+    ShowWindow();
+    const struct {
+        const char* key;
+        int32_t code;
+    } buttons[] = {{"Lunch", 3}, {"Break", 4}, {"Unavailable", 2}};
+    int period = 1;
+    for (const auto& b : buttons) {
+        const bool daysAsRows = ModMain::Timetable_TimeOnTop;
+        grid().SetRow(daysAsRows ? 1 : period);
+        grid().SetCol(daysAsRows ? period : 1);
+        QWidget* button = window().ToolBar->widgetForAction(window().ToolBarButton(QLatin1String(b.key)));
+        ASSERT_NE(button, nullptr) << b.key;
+        QTest::mouseClick(button, Qt::LeftButton);
+        const int32_t slot = school.FindSlot(tt, 1, period);
+        ASSERT_NE(slot, 0) << b.key;
+        EXPECT_EQ(Number(QStringLiteral("SELECT SpecialID AS n FROM Slot WHERE ID = ?"), {slot}), b.code) << b.key;
+        ++period;
+    }
 }
 
 TEST_F(ShellTest, WebCommandsOpenTheConfiguredPages)
