@@ -382,6 +382,11 @@ int FlexGrid::CellChecked() const
 void FlexGrid::SetCellChecked(int state)
 {
     requireCurrent();
+    SetCellCheckedAt(row_, col_, state);
+}
+
+void FlexGrid::SetCellCheckedAt(int r, int c, int state)
+{
     QVariant v;
     if (state == Checked)
         v = int(Qt::Checked);
@@ -389,7 +394,7 @@ void FlexGrid::SetCellChecked(int state)
         v = int(Qt::Unchecked);
     else if (state != 0)
         throw AppError(380, QStringLiteral("FlexGrid"), QStringLiteral("Invalid property value"));
-    cell(row_, col_)->setData(Qt::CheckStateRole, v);
+    cell(r, c)->setData(Qt::CheckStateRole, v);
 }
 
 int FlexGrid::CellCheckedAt(int r, int c) const

@@ -82,6 +82,7 @@ public:
     static constexpr int Unchecked = 2;
     int CellChecked() const;
     void SetCellChecked(int state);
+    void SetCellCheckedAt(int r, int c, int state); // does not move the current cell
     int CellCheckedAt(int r, int c) const;
 
     void SetColHidden(int c, bool hidden);

@@ -67,12 +67,21 @@ const std::vector<int32_t>& BusySlots::Slots(int32_t entityID) const
     return it == slots_.end() ? none : it->second;
 }
 
+// The same slots as busyFrom, reached in a fixed order: from the project
+// period to its copies, to their slots (one per day each) and then the day
+// test. The planner would start from the days instead and read every slot
+// of each day, which costs about twice as much on a school of many timetables.
 BusySlots GetBusySlotsAt(EntityKind kind, int32_t ProjectTimeTitleID, int32_t ProjectDayTitleID, int32_t IgnoreSlotID)
 {
     const AssignmentTable& t = TablesOf(kind);
-    auto rs = SQLite().Execute(QStringLiteral("SELECT %2.%3 AS EntityID, Slot.ID AS ID %1 ORDER BY %2.%3, Slot.ID;")
-                                   .arg(busyFrom(t), QLatin1String(t.table), QLatin1String(t.column)),
-                               {ProjectDayTitleID, ProjectTimeTitleID, IgnoreSlotID});
+    auto rs = SQLite().Execute(
+        QStringLiteral("SELECT %1.%2 AS EntityID, Slot.ID AS ID "
+                       "FROM TimeTitle CROSS JOIN Slot CROSS JOIN DayTitle CROSS JOIN %1 "
+                       "WHERE TimeTitle.ProjectTimeTitleID = ? AND Slot.TimeTitleID = TimeTitle.ID "
+                       "AND Slot.DayTitleID = DayTitle.ID AND DayTitle.ProjectDayTitleID = ? "
+                       "AND Slot.ID <> ? AND %1.SlotID = Slot.ID ORDER BY %1.%2, Slot.ID;")
+            .arg(QLatin1String(t.table), QLatin1String(t.column)),
+        {ProjectTimeTitleID, ProjectDayTitleID, IgnoreSlotID});
     BusySlots busy;
     for (; !rs.Eof(); rs.MoveNext()) busy.Add(rs.Long(QStringLiteral("EntityID")), rs.Long(QStringLiteral("ID")));
     return busy;
