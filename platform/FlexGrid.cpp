@@ -343,10 +343,15 @@ int FlexGrid::ColAlignment(int c) const
 void FlexGrid::SetCellAlignment(int code)
 {
     requireCurrent();
+    SetCellAlignmentAt(row_, col_, code);
+}
+
+void FlexGrid::SetCellAlignmentAt(int r, int c, int code)
+{
     checkAlignmentCode(code);
-    QTableWidgetItem* it = cell(row_, col_);
+    QTableWidgetItem* it = cell(r, c);
     it->setData(CellAlignRole, code);
-    applyAlignment(it, col_);
+    applyAlignment(it, c);
 }
 
 int FlexGrid::CellAlignmentAt(int r, int c) const

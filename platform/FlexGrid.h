@@ -109,6 +109,7 @@ public:
     // Alignment of the current cell alone, over its column's; the same codes
     // 0 to 9 (left, centre, right by top, centre, bottom; 9 general).
     void SetCellAlignment(int code);
+    void SetCellAlignmentAt(int r, int c, int code); // does not move the current cell
     int CellAlignmentAt(int r, int c) const; // the cell's own code, or its column's
 
     // Sorts the body rows (every row below the title rows) by the texts of
