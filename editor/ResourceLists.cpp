@@ -63,10 +63,15 @@ QString statusWord(int32_t busyCount, bool ticked)
 void setTick(FlexGrid& list, int row, bool ticked)
 {
     const int state = ticked ? FlexGrid::Checked : FlexGrid::Unchecked;
-    if (list.CellCheckedAt(row, SelCol) == state) return;
-    list.SetRow(row);
-    list.SetCol(SelCol);
-    list.SetCellChecked(state);
+    if (list.CellCheckedAt(row, SelCol) != state) list.SetCellCheckedAt(row, SelCol, state);
+}
+
+void fillRow(FlexGrid& list, int row, int32_t id, const QString& name, const QString& status, bool selected)
+{
+    list.SetRowData(row, id);
+    list.SetTextMatrix(row, StatusCol, status);
+    list.SetTextMatrix(row, NameCol, name);
+    list.SetCellCheckedAt(row, SelCol, selected ? FlexGrid::Checked : FlexGrid::Unchecked);
 }
 
 void setStatus(FlexGrid& list, int row, const QString& status)
@@ -76,13 +81,18 @@ void setStatus(FlexGrid& list, int row, const QString& status)
 
 } // namespace
 
+// The rows are sized once and filled where they stand: adding them one by one
+// moves the current cell per row, which keeps the grid's selection busy.
+// The current cell ends where adding them would leave it.
 void Refill(FlexGrid& list, EntityKind kind)
 {
     const int oldRow = list.Row();
     list.SetRows(1);
     layOutColumns(list, kind);
-    for (const ResourceRows::Row& row : ResourceRows::ListRows(kind))
-        ModMain::AddEntityToList(list, row.id, row.name, kAvail, false);
+    const std::vector<ResourceRows::Row> rows = ResourceRows::ListRows(kind);
+    list.SetRows(1 + int(rows.size()));
+    for (int r = 1; r < list.Rows(); ++r) fillRow(list, r, rows[size_t(r - 1)].id, rows[size_t(r - 1)].name, kAvail, false);
+    if (list.Rows() > 1) list.SetCol(NameCol);
     setRowBack(list, kind, oldRow);
 }
 
@@ -112,12 +122,8 @@ void AddEntityToList(FlexGrid& c, int32_t ID, const QString& name, const QString
 {
     const int row = c.Rows();
     c.SetRows(row + 1);
-    c.SetRowData(row, ID);
-    c.SetTextMatrix(row, ResourceLists::StatusCol, Status);
-    c.SetTextMatrix(row, ResourceLists::NameCol, name);
+    ResourceLists::fillRow(c, row, ID, name, Status, Selected);
     c.SetRow(row);
-    c.SetCol(ResourceLists::SelCol);
-    c.SetCellChecked(Selected ? FlexGrid::Checked : FlexGrid::Unchecked);
     c.SetCol(ResourceLists::NameCol);
 }
 

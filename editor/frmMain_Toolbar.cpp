@@ -11,6 +11,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 struct ToolButtonDesign {
@@ -34,6 +36,20 @@ constexpr ToolButtonDesign kButtons[] = {
     {nullptr, nullptr, nullptr, nullptr, 0},
     {"Manage", "Manage", "Manage tutors, rooms, classes and subjects", "Manage tutors, rooms, classes and subjects", 8},
 };
+
+// The key is "k" and the timetable's id.
+QString entryKey(int32_t id)
+{
+    return QStringLiteral("k") + QString::number(id);
+}
+
+// A name's "&" is shown as itself, not taken as an access key.
+QString entryText(const NamedRow& timetable)
+{
+    QString text = timetable.name;
+    if (timetable.id == ModMain::TimetableID) text += QStringLiteral(" - Selected");
+    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
 
 } // namespace
 
@@ -103,16 +119,27 @@ void frmMain::ToolBar_ButtonMenuClick(int index)
     LoadTimetable(entries[index - 1]->data().toString().mid(1).toInt());
 }
 
+// Loading another timetable only moves the " - Selected" mark: when the
+// list holds the same timetables in the same order, only changed texts are
+// set, as a thousand entries cost more to make than to compare.
 void frmMain::RefreshToolbarTimetables()
 {
-    viewButtonMenu->clear();
-    if (!Project::IsOpen()) return;
-    for (const NamedRow& timetable : ModMain::AllTimetableNames()) {
-        const int32_t id = timetable.id;
-        QString text = timetable.name;
-        if (id == ModMain::TimetableID) text += QStringLiteral(" - Selected");
-        // A name's "&" is shown as itself, not taken as an access key.
-        QAction* entry = viewButtonMenu->addAction(QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")));
-        entry->setData(QStringLiteral("k") + QString::number(id));
+    if (!Project::IsOpen()) {
+        viewButtonMenu->clear();
+        return;
+    }
+    const std::vector<NamedRow> timetables = ModMain::AllTimetableNames();
+    const QList<QAction*> entries = viewButtonMenu->actions();
+    const bool sameList = entries.size() == qsizetype(timetables.size())
+        && std::equal(timetables.begin(), timetables.end(), entries.begin(),
+                      [](const NamedRow& t, const QAction* e) { return e->data().toString() == entryKey(t.id); });
+    if (!sameList) viewButtonMenu->clear();
+    for (size_t i = 0; i < timetables.size(); ++i) {
+        const QString text = entryText(timetables[i]);
+        if (sameList) {
+            if (entries[qsizetype(i)]->text() != text) entries[qsizetype(i)]->setText(text);
+        } else {
+            viewButtonMenu->addAction(text)->setData(entryKey(timetables[i].id));
+        }
     }
 }

@@ -84,10 +84,14 @@ void frmTableOpen::RefreshList()
     g->SetTextMatrix(0, 0, QStringLiteral("Timetable"));
     g->SetTextMatrix(0, 1, QStringLiteral("Type"));
     g->SetTextMatrix(0, 2, QStringLiteral("Status"));
+    // Sized once and filled where they stand: moving the current cell per row costs more than the rows.
+    const std::vector<ModMain::CatalogEntry> entries = ModMain::TimetableCatalog();
+    g->SetRows(1 + int(entries.size()));
     int selectRow = -1;
-    for (const ModMain::CatalogEntry& e : ModMain::TimetableCatalog()) {
-        addRow(e.name, e.type, e.created ? QStringLiteral("Created") : kNotCreated, e.id);
-        if (e.created && e.id == ModMain::TimetableID) selectRow = g->Rows() - 1;
+    for (int r = 1; r < g->Rows(); ++r) {
+        const ModMain::CatalogEntry& e = entries[size_t(r - 1)];
+        fillRow(r, e.name, e.type, e.created ? QStringLiteral("Created") : kNotCreated, e.id);
+        if (e.created && e.id == ModMain::TimetableID) selectRow = r;
     }
     selectStartRow(selectRow);
     const bool any = g->Rows() > 1;
@@ -95,14 +99,10 @@ void frmTableOpen::RefreshList()
     cmdOk->setEnabled(any);
 }
 
-void frmTableOpen::addRow(const QString& name, const QString& type, const QString& status, int32_t id)
+void frmTableOpen::fillRow(int r, const QString& name, const QString& type, const QString& status, int32_t id)
 {
-    const int r = g->Rows();
-    g->SetRows(r + 1);
-    g->SetRow(r);
-    g->SetCol(0);
     g->SetTextMatrix(r, 0, name);
-    g->SetCellAlignment(1); // names read from the left, whatever their length
+    g->SetCellAlignmentAt(r, 0, 1); // names read from the left, whatever their length
     g->SetTextMatrix(r, 1, type);
     g->SetTextMatrix(r, 2, status);
     g->SetRowData(r, id);

@@ -31,7 +31,7 @@ public:
 private:
     void buildGrid();
     QWidget* buildButtonRow();
-    void addRow(const QString& name, const QString& type, const QString& status, int32_t id);
+    void fillRow(int r, const QString& name, const QString& type, const QString& status, int32_t id);
     void selectStartRow(int selectRow);
     // Offers to create a timetable for the owner of row r; the wizard runs on Yes.
     void offerToCreate(int r);

@@ -343,10 +343,15 @@ int FlexGrid::ColAlignment(int c) const
 void FlexGrid::SetCellAlignment(int code)
 {
     requireCurrent();
+    SetCellAlignmentAt(row_, col_, code);
+}
+
+void FlexGrid::SetCellAlignmentAt(int r, int c, int code)
+{
     checkAlignmentCode(code);
-    QTableWidgetItem* it = cell(row_, col_);
+    QTableWidgetItem* it = cell(r, c);
     it->setData(CellAlignRole, code);
-    applyAlignment(it, col_);
+    applyAlignment(it, c);
 }
 
 int FlexGrid::CellAlignmentAt(int r, int c) const
@@ -382,6 +387,11 @@ int FlexGrid::CellChecked() const
 void FlexGrid::SetCellChecked(int state)
 {
     requireCurrent();
+    SetCellCheckedAt(row_, col_, state);
+}
+
+void FlexGrid::SetCellCheckedAt(int r, int c, int state)
+{
     QVariant v;
     if (state == Checked)
         v = int(Qt::Checked);
@@ -389,7 +399,7 @@ void FlexGrid::SetCellChecked(int state)
         v = int(Qt::Unchecked);
     else if (state != 0)
         throw AppError(380, QStringLiteral("FlexGrid"), QStringLiteral("Invalid property value"));
-    cell(row_, col_)->setData(Qt::CheckStateRole, v);
+    cell(r, c)->setData(Qt::CheckStateRole, v);
 }
 
 int FlexGrid::CellCheckedAt(int r, int c) const

@@ -82,6 +82,7 @@ public:
     static constexpr int Unchecked = 2;
     int CellChecked() const;
     void SetCellChecked(int state);
+    void SetCellCheckedAt(int r, int c, int state); // does not move the current cell
     int CellCheckedAt(int r, int c) const;
 
     void SetColHidden(int c, bool hidden);
@@ -108,6 +109,7 @@ public:
     // Alignment of the current cell alone, over its column's; the same codes
     // 0 to 9 (left, centre, right by top, centre, bottom; 9 general).
     void SetCellAlignment(int code);
+    void SetCellAlignmentAt(int r, int c, int code); // does not move the current cell
     int CellAlignmentAt(int r, int c) const; // the cell's own code, or its column's
 
     // Sorts the body rows (every row below the title rows) by the texts of

@@ -67,12 +67,24 @@ const std::vector<int32_t>& BusySlots::Slots(int32_t entityID) const
     return it == slots_.end() ? none : it->second;
 }
 
+// The same slots as busyFrom, reached in a fixed order: from the project
+// period's copies to the day titles of the same timetable, then straight to
+// the one slot of that cell by its index (a slot and its titles belong to
+// one timetable). The planner would start from the days instead and read
+// every slot of each day, which costs about three times as much on a school
+// of many timetables.
 BusySlots GetBusySlotsAt(EntityKind kind, int32_t ProjectTimeTitleID, int32_t ProjectDayTitleID, int32_t IgnoreSlotID)
 {
     const AssignmentTable& t = TablesOf(kind);
-    auto rs = SQLite().Execute(QStringLiteral("SELECT %2.%3 AS EntityID, Slot.ID AS ID %1 ORDER BY %2.%3, Slot.ID;")
-                                   .arg(busyFrom(t), QLatin1String(t.table), QLatin1String(t.column)),
-                               {ProjectDayTitleID, ProjectTimeTitleID, IgnoreSlotID});
+    auto rs = SQLite().Execute(
+        QStringLiteral("SELECT %1.%2 AS EntityID, Slot.ID AS ID "
+                       "FROM TimeTitle CROSS JOIN DayTitle CROSS JOIN Slot CROSS JOIN %1 "
+                       "WHERE TimeTitle.ProjectTimeTitleID = ? AND DayTitle.TimetableID = TimeTitle.TimetableID "
+                       "AND DayTitle.ProjectDayTitleID = ? AND Slot.TimetableID = TimeTitle.TimetableID "
+                       "AND Slot.DayTitleID = DayTitle.ID AND Slot.TimeTitleID = TimeTitle.ID "
+                       "AND Slot.ID <> ? AND %1.SlotID = Slot.ID ORDER BY %1.%2, Slot.ID;")
+            .arg(QLatin1String(t.table), QLatin1String(t.column)),
+        {ProjectTimeTitleID, ProjectDayTitleID, IgnoreSlotID});
     BusySlots busy;
     for (; !rs.Eof(); rs.MoveNext()) busy.Add(rs.Long(QStringLiteral("EntityID")), rs.Long(QStringLiteral("ID")));
     return busy;

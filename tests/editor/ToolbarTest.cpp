@@ -124,6 +124,45 @@ TEST_F(DisplayTest, PeriodButtonsMarkTheCurrentCell)
     }
 }
 
+// The list is kept when it holds the same timetables: only the mark moves;
+// a timetable added since, or a renamed one, is shown all the same.
+TEST_F(ShellTest, ViewButtonListFollowsTheLoadedTimetableAndNewOnes)
+{
+    TestProject project;
+    SchoolBuilder school;
+    std::vector<int32_t> ids;
+    int32_t tutor = 0;
+    {
+        FixtureTransaction t;
+        school.AddWeek(1, 1);
+        tutor = school.AddTutor(QStringLiteral("Ann"));
+        ids.push_back(school.AddTutorTimetable(tutor));
+        ids.push_back(school.AddClassTimetable(school.AddClass(QStringLiteral("B & C"))));
+        t.Commit();
+    }
+    openInWindow(project);
+    frmMain& w = frmMain::Instance();
+    const auto texts = [&w] {
+        QStringList all;
+        for (const QAction* a : w.ToolBarTimetableMenu()->actions()) all << a->text();
+        return all;
+    };
+    w.LoadTimetable(ids[0]);
+    EXPECT_EQ(texts(), QStringList({QStringLiteral("Tutor Ann - Selected"), QStringLiteral("Class B && C")}));
+    w.LoadTimetable(ids[1]);
+    EXPECT_EQ(texts(), QStringList({QStringLiteral("Tutor Ann"), QStringLiteral("Class B && C - Selected")}));
+
+    ModMain::SQLite().Execute(QStringLiteral("UPDATE Tutor SET Name = 'Bea' WHERE ID = ?"), {tutor});
+    {
+        FixtureTransaction t;
+        ids.push_back(school.AddRoomTimetable(school.AddRoom(QStringLiteral("Lab"))));
+        t.Commit();
+    }
+    w.LoadTimetable(ids[2]);
+    EXPECT_EQ(texts(), QStringList({QStringLiteral("Tutor Bea"), QStringLiteral("Class B && C"),
+                                    QStringLiteral("Room Lab - Selected")}));
+}
+
 TEST_F(ShellTest, WebCommandsOpenTheConfiguredPages)
 {
     frmMain& w = frmMain::Instance();

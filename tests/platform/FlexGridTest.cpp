@@ -286,6 +286,25 @@ TEST(FlexGrid, ColumnAlignmentCodes)
     EXPECT_EQ(errorNumber([&] { g.SetColAlignment(1, 10); }), 380);
 }
 
+// Filling a list cell by cell leaves the current cell and the selection where they were.
+TEST(FlexGrid, CheckStateAndAlignmentOfAnyCellKeepTheCurrentCell)
+{
+    FlexGrid g;
+    g.SetRows(3);
+    g.SetCols(2);
+    g.SetRow(1);
+    g.SetCol(0);
+    g.SetCellCheckedAt(2, 1, FlexGrid::Checked);
+    g.SetCellAlignmentAt(2, 0, 7);
+    EXPECT_EQ(g.CellCheckedAt(2, 1), FlexGrid::Checked);
+    EXPECT_EQ(g.CellAlignmentAt(2, 0), 7);
+    EXPECT_EQ(g.CellChecked(), 0);
+    EXPECT_EQ(std::pair(g.Row(), g.Col()), std::pair(1, 0));
+    EXPECT_EQ(g.selectionModel()->currentIndex(), g.model()->index(1, 0));
+    EXPECT_EQ(errorNumber([&] { g.SetCellCheckedAt(3, 1, FlexGrid::Checked); }), 381);
+    EXPECT_EQ(errorNumber([&] { g.SetCellAlignmentAt(2, 0, 10); }), 380);
+}
+
 TEST(FlexGrid, BackColourAndCheckStateOfTheCurrentCell)
 {
     FlexGrid g;
