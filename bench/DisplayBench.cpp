@@ -1,7 +1,8 @@
 // What showing a timetable costs on the big school and on a school ten
-// times its size (1,000 timetables): a cell pick, which refreshes the ticks
-// and marks of all four lists, and loading a whole timetable into the main
-// window, the View button's list of every timetable included.
+// times its size (1,000 timetables; 10,000 for loading): a cell pick, which
+// refreshes the ticks and marks of all four lists, and loading a whole
+// timetable into the main window, the View button's list of every timetable
+// included.
 #include "Schools.h"
 #include "SharedFixture.h"
 #include "editor/frmMain.h"
@@ -41,6 +42,11 @@ private:
 const BigSchool& ShowBig()
 {
     return SharedFixture<ShownSchool>().Show(BigSchoolShared());
+}
+
+const BigSchool& ShowTenThousand()
+{
+    return SharedFixture<ShownSchool>().Show(TenThousandTimetables());
 }
 
 const BigSchool& ShowTenTimes()
@@ -101,5 +107,12 @@ void Display_LoadTimetable_TenTimes(benchmark::State& state)
     loads(state, ShowTenTimes().timetables);
 }
 BENCHMARK(Display_LoadTimetable_TenTimes)->Unit(benchmark::kMillisecond);
+
+// 10,000 timetables in the View button's list.
+void Display_LoadTimetable_10000(benchmark::State& state)
+{
+    loads(state, ShowTenThousand().timetables);
+}
+BENCHMARK(Display_LoadTimetable_10000)->Unit(benchmark::kMillisecond);
 
 } // namespace

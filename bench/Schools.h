@@ -42,3 +42,20 @@ inline SchoolProject& TenTimesSchool()
 {
     return SharedFixture<TenTimesSchoolProject>().Use();
 }
+
+// The ten-times school's people with ten times its timetables: 10,000.
+struct TenThousandTimetablesProject : SchoolProject {
+    TenThousandTimetablesProject() : SchoolProject(options()) {}
+
+    static BigSchoolOptions options()
+    {
+        BigSchoolOptions o = TenTimesBigSchool();
+        for (int* count : {&o.classTimetables, &o.tutorTimetables, &o.roomTimetables}) *count *= 10;
+        return o;
+    }
+};
+
+inline SchoolProject& TenThousandTimetables()
+{
+    return SharedFixture<TenThousandTimetablesProject>().Use();
+}
