@@ -46,9 +46,11 @@ function(periodix_program_folder target folder)
 endfunction()
 
 # Precompiled headers: the Qt and standard headers that nearly every file
-# includes, parsed once per kind of target instead of once per file. The
-# sources still include what they use, so a build without them
-# (-DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON) works the same.
+# includes, parsed once per kind of target instead of once per file. Off by
+# default: with the unity groups GCC's precompiled files (over 150 MB each)
+# cost more to load than they save, and a clean build took longer with them.
+# The sources still include what they use, so either way builds the same.
+option(PERIODIX_PCH "Precompile the headers nearly every file includes" OFF)
 set(PERIODIX_CORE_HEADERS
   <algorithm> <cstdint> <functional> <memory> <optional> <vector>
   <QString> <QStringList> <QVariant>)
@@ -61,6 +63,9 @@ set(PERIODIX_TEST_HEADERS <gtest/gtest.h>)
 # with TEST for the GoogleTest programs), or with FROM another target's, which
 # must be built with the same flags.
 function(periodix_precompile target)
+  if(NOT PERIODIX_PCH)
+    return()
+  endif()
   cmake_parse_arguments(ARG "CORE;WIDGETS;TEST" "FROM" "" ${ARGN})
   if(ARG_FROM)
     target_precompile_headers(${target} REUSE_FROM ${ARG_FROM})
