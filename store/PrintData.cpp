@@ -258,17 +258,8 @@ void ReadSlots(WholeProject& project)
 // As GetTimetableName gives them: none for a timetable whose owner is gone.
 void ReadTimetableNames(WholeProject& project)
 {
-    auto rs = ModMain::SQLite().Execute(
-        QStringLiteral("SELECT timetable.id AS id, type, Tutor.name AS TutorName, subject.name AS SubjectName, "
-                       "Room.name AS RoomName, Class.name AS ClassName FROM timetable, tutor, subject, room, class "
-                       "WHERE timetable.tutorid = tutor.id AND timetable.subjectid = subject.id "
-                       "AND timetable.roomid = room.id AND timetable.classid = class.id"));
-    for (; !rs.Eof(); rs.MoveNext()) {
-        const QString type = rs.Text(QStringLiteral("type"));
-        if (!ModMain::KindOfType(type)) continue;
-        project.timetableNames.try_emplace(rs.Long(QStringLiteral("id")),
-                                           type + QLatin1Char(' ') + rs.Text(type + QStringLiteral("Name")));
-    }
+    for (const NamedRow& row : ModMain::AllTimetableNames())
+        if (!row.name.isEmpty()) project.timetableNames.try_emplace(row.id, row.name);
 }
 
 // Names of one kind on every slot, as the per-timetable statements give
