@@ -12,22 +12,22 @@ using namespace ModMain;
 
 namespace {
 
-struct BigProject {
+struct ModelProject {
     SchoolProject& school = BigSchoolShared();
     BigSchool& big = school.big;
     int32_t time = big.school.ProjectTimeID(4);
     int32_t day = big.school.ProjectDayID(3);
 };
 
-BigProject& Big()
+ModelProject& Model()
 {
     BigSchoolShared();
-    return SharedFixture<BigProject>();
+    return SharedFixture<ModelProject>();
 }
 
 void CellPick_PerEntity(benchmark::State& state)
 {
-    BigProject& p = Big();
+    ModelProject& p = Model();
     std::vector<int32_t> busy;
     int32_t count = 0;
     for (auto _ : state) {
@@ -45,7 +45,7 @@ BENCHMARK(CellPick_PerEntity)->Unit(benchmark::kMillisecond);
 
 void CellPick_Grouped(benchmark::State& state)
 {
-    BigProject& p = Big();
+    ModelProject& p = Model();
     for (auto _ : state) {
         for (const EntityKind kind : {EntityKind::Tutor, EntityKind::Room, EntityKind::Class}) {
             BusySlots busy = GetBusySlotsAt(kind, p.time, p.day);
@@ -57,7 +57,7 @@ BENCHMARK(CellPick_Grouped)->Unit(benchmark::kMillisecond);
 
 void InitPointValues_OneTimetable(benchmark::State& state)
 {
-    BigProject& p = Big();
+    ModelProject& p = Model();
     PointValueMatrix pv;
     std::vector<TimeEntry> times;
     std::vector<DayEntry> days;
@@ -70,7 +70,7 @@ BENCHMARK(InitPointValues_OneTimetable)->Unit(benchmark::kMillisecond);
 
 void FormatSlotText_WholeTimetable(benchmark::State& state)
 {
-    BigProject& p = Big();
+    ModelProject& p = Model();
     const int32_t timetable = p.big.timetables.front();
     std::vector<int32_t> cells;
     for (int day = 1; day <= p.big.school.Days(); ++day)
@@ -89,7 +89,7 @@ BENCHMARK(FormatSlotText_WholeTimetable)->Unit(benchmark::kMillisecond);
 // The same texts read at once, as the grid is built.
 void CellTexts_WholeTimetable(benchmark::State& state)
 {
-    const int32_t timetable = Big().big.timetables.front();
+    const int32_t timetable = Model().big.timetables.front();
     for (auto _ : state) {
         const TimetableCellTexts texts(timetable, QStringLiteral("Class"));
         benchmark::DoNotOptimize(texts);

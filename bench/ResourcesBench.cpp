@@ -10,11 +10,6 @@
 
 namespace {
 
-void Big()
-{
-    BigSchoolShared();
-}
-
 void openManageDialogs(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -26,7 +21,7 @@ void openManageDialogs(benchmark::State& state)
 
 void Manage_OpenDialog(benchmark::State& state)
 {
-    Big();
+    BigSchoolShared();
     openManageDialogs(state);
 }
 BENCHMARK(Manage_OpenDialog)->Unit(benchmark::kMillisecond);
@@ -42,7 +37,7 @@ BENCHMARK(Manage_OpenDialog_TenTimes)->Unit(benchmark::kMillisecond);
 // The refill after every add, edit or delete.
 void Manage_RefillTutorList(benchmark::State& state)
 {
-    Big();
+    BigSchoolShared();
     frmManage dialog;
     for (auto _ : state) dialog.RefreshList(frmManage::TutorsTab, -1);
 }
@@ -50,14 +45,14 @@ BENCHMARK(Manage_RefillTutorList)->Unit(benchmark::kMillisecond);
 
 void CapacityReport_Counts(benchmark::State& state)
 {
-    Big();
+    BigSchoolShared();
     for (auto _ : state) benchmark::DoNotOptimize(ModMain::TutorCapacity());
 }
 BENCHMARK(CapacityReport_Counts)->Unit(benchmark::kMillisecond);
 
 void CapacityReport_OpenWindow(benchmark::State& state)
 {
-    Big();
+    BigSchoolShared();
     for (auto _ : state) {
         frmCapacityReport report;
         benchmark::DoNotOptimize(report.g);

@@ -85,8 +85,8 @@ function(periodix_precompile target)
 endfunction()
 
 # Compiles a target's files a few at a time as one file (a unity build),
-# which parses the shared headers once for each group. Only for folders whose
-# files keep no file-local names that clash with another file's.
+# which parses the shared headers once for each group. The groups change as
+# files come and go, so no two files of a target may share a file-local name.
 function(periodix_unity target)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 4)
 endfunction()

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int kTwips = FlexGrid::TwipsPerPixel;
+constexpr int kPixelTwips = FlexGrid::TwipsPerPixel;
 constexpr int kListAreaTwips = 3045; // the list area's designed width
 // The list area grows for long names while the grid keeps the rest of the window.
 constexpr int kListAreaShare = 4;
@@ -39,7 +39,7 @@ void frmMain::buildLayout()
 
     c1ListControls = new QWidget(central);
     c1ListControls->setObjectName(QStringLiteral("c1ListControls"));
-    c1ListControls->setMinimumWidth(kListAreaTwips / kTwips);
+    c1ListControls->setMinimumWidth(kListAreaTwips / kPixelTwips);
     c1ListControls->installEventFilter(this);
     buildListPanels();
 
@@ -56,7 +56,7 @@ void frmMain::buildLayout()
     central->addWidget(C1Elastic1);
     central->setStretchFactor(0, 0);
     central->setStretchFactor(1, 1);
-    central->setSizes({kListAreaTwips / kTwips, width() - kListAreaTwips / kTwips});
+    central->setSizes({kListAreaTwips / kPixelTwips, width() - kListAreaTwips / kPixelTwips});
     setCentralWidget(central);
     listSplitter_ = central;
     connect(central, &QSplitter::splitterMoved, this, [this] { listAreaDragged_ = true; });
@@ -132,13 +132,13 @@ void frmMain::Form_Resize()
 
     for (QWidget* panel : {c1Tutors, c1Subjects, c1Classes, c1Rooms})
         panel->setVisible(std::find(shown.begin(), shown.end(), panel) != shown.end());
-    const auto stack = StackListPanels(c1ListControls->height() * kTwips, ListControlTop[1]);
+    const auto stack = StackListPanels(c1ListControls->height() * kPixelTwips, ListControlTop[1]);
     for (size_t i = 0; i < shown.size(); ++i) {
         QWidget* panel = shown[i];
-        const int top = static_cast<int>(std::lround(stack[i + 1] / double(kTwips)));
-        const int bottom = static_cast<int>(std::lround((stack[i + 1] + stack[0]) / double(kTwips)));
+        const int top = static_cast<int>(std::lround(stack[i + 1] / double(kPixelTwips)));
+        const int bottom = static_cast<int>(std::lround((stack[i + 1] + stack[0]) / double(kPixelTwips)));
         // As wide as the area allows, with the margin the design gives it on the right.
-        const int right = kListAreaTwips / kTwips - panelOf(panel).DesignRight();
+        const int right = kListAreaTwips / kPixelTwips - panelOf(panel).DesignRight();
         panel->setGeometry(panel->x(), top, c1ListControls->width() - panel->x() - right, bottom - top);
     }
     fitListAreaLater();
@@ -161,7 +161,7 @@ void frmMain::fitListArea()
     for (const ResourcePanel* panel : panels_)
         if (panel->Panel()->isVisible()) change = std::max(change, panel->NameColumnShortfall());
     if (change == std::numeric_limits<int>::min()) return;
-    const int designed = kListAreaTwips / kTwips;
+    const int designed = kListAreaTwips / kPixelTwips;
     const int room = std::max(designed, listSplitter_->width() / kListAreaShare);
     const int wanted = std::clamp(c1ListControls->width() + change, designed, room);
     if (wanted == c1ListControls->width()) return;

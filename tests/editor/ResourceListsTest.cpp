@@ -9,7 +9,7 @@ using ModMain::EntityKind;
 
 namespace {
 
-FlexGrid& listOf(EntityKind kind)
+FlexGrid& namedList(EntityKind kind)
 {
     frmMain& w = frmMain::Instance();
     switch (kind) {
@@ -62,7 +62,7 @@ TEST_P(CellStatus, MarksEachEntityAtTheCellsProjectDayAndPeriod)
     window().LoadTimetable(here);
     ASSERT_EQ(grid().Row(), 1);
     ASSERT_EQ(grid().Col(), 1);
-    FlexGrid& list = listOf(k.kind);
+    FlexGrid& list = namedList(k.kind);
     const struct {
         const char* name;
         const char* status;
@@ -165,17 +165,17 @@ TEST_F(DisplayTest, ARefillKeepsTheCurrentRowWhileItExists)
         school.AddClass(QLatin1String(name));
     }
     window().LoadTimetable(school.AddTutorTimetable(school.AddTutor(QStringLiteral("D"))));
-    for (EntityKind kind : ModMain::AllEntityKinds) listOf(kind).SetRow(2);
+    for (EntityKind kind : ModMain::AllEntityKinds) namedList(kind).SetRow(2);
     window().RefreshTutorList(ModMain::TimetableID);
     window().RefreshSubjectList(ModMain::TimetableID);
     window().RefreshRoomList(ModMain::TimetableID);
     window().RefreshClassList(ModMain::TimetableID);
     for (EntityKind kind : ModMain::AllEntityKinds)
-        EXPECT_EQ(listOf(kind).Row(), 2) << ModMain::TypeName(kind).toStdString();
+        EXPECT_EQ(namedList(kind).Row(), 2) << ModMain::TypeName(kind).toStdString();
 
     // The last row gone: back to row 1.
     for (EntityKind kind : ModMain::AllEntityKinds) {
-        FlexGrid& list = listOf(kind);
+        FlexGrid& list = namedList(kind);
         list.SetRow(list.Rows() - 1);
         const int32_t last = Common::ToLong(list.RowData(list.Rows() - 1));
         ModMain::SQLite().Execute(QStringLiteral("DELETE FROM %1 WHERE id = ?").arg(ModMain::TypeName(kind)), {last});
@@ -185,7 +185,7 @@ TEST_F(DisplayTest, ARefillKeepsTheCurrentRowWhileItExists)
     window().RefreshRoomList(ModMain::TimetableID);
     window().RefreshClassList(ModMain::TimetableID);
     for (EntityKind kind : ModMain::AllEntityKinds)
-        EXPECT_EQ(listOf(kind).Row(), 1) << ModMain::TypeName(kind).toStdString();
+        EXPECT_EQ(namedList(kind).Row(), 1) << ModMain::TypeName(kind).toStdString();
 }
 
 TEST_F(DisplayTest, DeselectingAListUnticksEveryRowAndKeepsTheMarks)

@@ -11,8 +11,8 @@
 
 namespace {
 
-const QColor kSpecial(224, 244, 250);
-const QColor kWhite(255, 255, 255);
+const QColor kSpecialBack(224, 244, 250);
+const QColor kPlainBack(255, 255, 255);
 
 } // namespace
 
@@ -58,10 +58,10 @@ TEST_P(GridOrientation, ShowsTitlesCellsAndSizes)
     const QPoint filled = at(1, 1), special = at(2, 1), empty = at(1, 3);
     EXPECT_EQ(text(filled), QStringLiteral("O'Brien & Co\nMaths\nR1"));
     EXPECT_EQ(g.CellDataAt(filled.y(), filled.x()).toInt(), taught);
-    EXPECT_EQ(g.CellBackColorAt(filled.y(), filled.x()), kWhite);
+    EXPECT_EQ(g.CellBackColorAt(filled.y(), filled.x()), kPlainBack);
     EXPECT_EQ(text(special), QString());
     EXPECT_EQ(g.CellDataAt(special.y(), special.x()).toInt(), closed);
-    EXPECT_EQ(g.CellBackColorAt(special.y(), special.x()), kSpecial);
+    EXPECT_EQ(g.CellBackColorAt(special.y(), special.x()), kSpecialBack);
     EXPECT_EQ(text(empty), QString());
     EXPECT_FALSE(g.CellDataAt(empty.y(), empty.x()).isValid());
 
@@ -101,7 +101,7 @@ TEST_F(DisplayTest, RedrawingACellReadsItsCodeAfresh)
     ModMain::RefreshSelectedCell(g);
     EXPECT_EQ(g.CellData().toInt(), 0);
     EXPECT_EQ(g.Text(), QStringLiteral("\n\n"));
-    EXPECT_EQ(g.CellBackColorAt(2, 3), kWhite);
+    EXPECT_EQ(g.CellBackColorAt(2, 3), kPlainBack);
 
     // Marked lunch in the project: the redraw shows it without text.
     ModMain::SQLite().Execute(QStringLiteral("UPDATE Slot SET SpecialID = 3 WHERE ID = ?"), {slot});
@@ -109,7 +109,7 @@ TEST_F(DisplayTest, RedrawingACellReadsItsCodeAfresh)
     g.SetCol(2);
     ModMain::RefreshSelectedCell(g);
     EXPECT_EQ(g.Text(), QString());
-    EXPECT_EQ(g.CellBackColorAt(1, 2), kSpecial);
+    EXPECT_EQ(g.CellBackColorAt(1, 2), kSpecialBack);
 
     // A title cell draws nothing.
     g.SetRow(0);

@@ -124,7 +124,7 @@ TEST_F(PrintPreview, LoadingBuildsTheShownTimetableFittedToThePage)
     }
 }
 
-void Type(QLineEdit* box, const QString& text)
+void TypeAtEnd(QLineEdit* box, const QString& text)
 {
     box->setFocus();
     box->end(false);
@@ -158,15 +158,15 @@ TEST_F(PrintPreview, ChangesRebuildOrNot)
     const Case cases[] = {
         // A size box rebuilds once its changes pause: once for a letter
         // turned into 1000, once for several keys.
-        {"a letter typed in the width", nothing, [](auto& w) { Type(w.txtColumnWidth, QStringLiteral("x")); }, 1, width,
+        {"a letter typed in the width", nothing, [](auto& w) { TypeAtEnd(w.txtColumnWidth, QStringLiteral("x")); }, 1, width,
          "1000"},
         {"width emptied", nothing, [](auto& w) { w.txtColumnWidth->clear(); }, 1, width, "1000"},
         {"width typed in range", [](auto& w) { w.txtColumnWidth->setText(QStringLiteral("12")); },
-         [](auto& w) { Type(w.txtColumnWidth, QStringLiteral("5")); }, 1, width, "125"},
+         [](auto& w) { TypeAtEnd(w.txtColumnWidth, QStringLiteral("5")); }, 1, width, "125"},
         {"width typed key by key", [](auto& w) { w.txtColumnWidth->setText(QStringLiteral("1")); },
-         [](auto& w) { Type(w.txtColumnWidth, QStringLiteral("345")); }, 1, width, "1345"},
+         [](auto& w) { TypeAtEnd(w.txtColumnWidth, QStringLiteral("345")); }, 1, width, "1345"},
         {"width typed past the range", [](auto& w) { w.txtColumnWidth->setText(QStringLiteral("12")); },
-         [](auto& w) { Type(w.txtColumnWidth, QStringLiteral("000")); }, 0, width, "12000"},
+         [](auto& w) { TypeAtEnd(w.txtColumnWidth, QStringLiteral("000")); }, 0, width, "12000"},
         {"width up to 2000", [](auto& w) { w.txtColumnWidth->setText(QStringLiteral("1990")); },
          [](auto& w) { Arrow(w.updownColumnWidth, "up"); }, 0, width, "2000"},
         {"width up from 1995", [](auto& w) { w.txtColumnWidth->setText(QStringLiteral("1995")); },
@@ -186,7 +186,7 @@ TEST_F(PrintPreview, ChangesRebuildOrNot)
         {"height 2500 (wider range than the width)", nothing,
          [](auto& w) { w.txtRowHeight->setText(QStringLiteral("2500")); }, 1, height, "2500"},
         {"height down", nothing, [](auto& w) { Arrow(w.updownRowHeight, "down"); }, 1, height, "990"},
-        {"a letter typed in the height", nothing, [](auto& w) { Type(w.txtRowHeight, QStringLiteral("h")); }, 1, height,
+        {"a letter typed in the height", nothing, [](auto& w) { TypeAtEnd(w.txtRowHeight, QStringLiteral("h")); }, 1, height,
          "1000"},
         {"paper guides", nothing, [](auto& w) { w.chkShowGuides->setChecked(true); }, 0, width, "1444"},
         {"all timetables", nothing, [](auto& w) { w.cboToPrint->setCurrentIndex(1); }, 1, width, "1444"},
@@ -220,8 +220,8 @@ TEST_F(PrintPreview, TypingRebuildsOnceItPauses)
     w.txtColumnWidth->setText(QStringLiteral("1")); // out of range: nothing waits
     EXPECT_FALSE(w.RebuildPending());
     const int builds = w.Builds();
-    Type(w.txtColumnWidth, QStringLiteral("5"));
-    Type(w.txtColumnWidth, QStringLiteral("0"));
+    TypeAtEnd(w.txtColumnWidth, QStringLiteral("5"));
+    TypeAtEnd(w.txtColumnWidth, QStringLiteral("0"));
     EXPECT_EQ(w.Builds(), builds);
     EXPECT_TRUE(w.RebuildPending());
     Settle(w);

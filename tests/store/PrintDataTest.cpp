@@ -9,11 +9,11 @@ using namespace PrintData;
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
+const QString kLineBreak = QStringLiteral("\r\n");
 
 QString Lines(const char* a, const char* b, const char* c)
 {
-    return QLatin1String(a) + CRLF + QLatin1String(b) + CRLF + QLatin1String(c);
+    return QLatin1String(a) + kLineBreak + QLatin1String(b) + kLineBreak + QLatin1String(c);
 }
 
 // A class timetable of two days by three periods from noon, its second
@@ -38,7 +38,7 @@ protected:
 
 TEST_F(PrintSheet, RowsAndColumnsInEitherOrientation)
 {
-    const QString empty = CRLF + CRLF;
+    const QString empty = kLineBreak + kLineBreak;
     struct Case {
         bool timeOnTop;
         std::vector<QStringList> rows;

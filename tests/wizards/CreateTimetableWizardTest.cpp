@@ -21,10 +21,10 @@
 
 namespace {
 
-const QString kWelcome = QStringLiteral("frmScr_CreateTT_Welcome");
-const QString kType = QStringLiteral("frmScr_CreateTT_Type");
-const QString kWho = QStringLiteral("frmScr_CreateTT_Who");
-const QString kComplete = QStringLiteral("frmScr_CreateTT_Complete");
+const QString kCreateWelcome = QStringLiteral("frmScr_CreateTT_Welcome");
+const QString kCreateType = QStringLiteral("frmScr_CreateTT_Type");
+const QString kCreateWho = QStringLiteral("frmScr_CreateTT_Who");
+const QString kCreateComplete = QStringLiteral("frmScr_CreateTT_Complete");
 
 int32_t Count(const QString& sql, const QVariantList& values = {})
 {
@@ -72,19 +72,19 @@ TEST_F(CreateTimetableWizardTest, StepOrderWithBackCancelAndCloseBox)
 {
     const auto closeBox = [](WizardStep& s) { s.close(); };
     const std::vector<OrderCase> cases = {
-        {"straight through", {Next(), Next(), Next(), Next()}, {kWelcome, kType, kWho, kComplete}, true},
+        {"straight through", {Next(), Next(), Next(), Next()}, {kCreateWelcome, kCreateType, kCreateWho, kCreateComplete}, true},
         {"back on every step",
          {Next(), Back(), Next(), Next(), Back(), Next(), Next(), Back(), Next(), Next()},
-         {kWelcome, kType, kWelcome, kType, kWho, kType, kWho, kComplete, kWho, kComplete},
+         {kCreateWelcome, kCreateType, kCreateWelcome, kCreateType, kCreateWho, kCreateType, kCreateWho, kCreateComplete, kCreateWho, kCreateComplete},
          true},
         {"close box shows the step again",
          {Next(), closeBox, Next(), Next(), Next()},
-         {kWelcome, kType, kType, kWho, kComplete},
+         {kCreateWelcome, kCreateType, kCreateType, kCreateWho, kCreateComplete},
          true},
-        {"cancel on welcome", {Cancel()}, {kWelcome}, false},
-        {"cancel on type", {Next(), Cancel()}, {kWelcome, kType}, false},
-        {"cancel on owner", {Next(), Next(), Cancel()}, {kWelcome, kType, kWho}, false},
-        {"cancel on finish", {Next(), Next(), Next(), Cancel()}, {kWelcome, kType, kWho, kComplete}, false},
+        {"cancel on welcome", {Cancel()}, {kCreateWelcome}, false},
+        {"cancel on type", {Next(), Cancel()}, {kCreateWelcome, kCreateType}, false},
+        {"cancel on owner", {Next(), Next(), Cancel()}, {kCreateWelcome, kCreateType, kCreateWho}, false},
+        {"cancel on finish", {Next(), Next(), Next(), Cancel()}, {kCreateWelcome, kCreateType, kCreateWho, kCreateComplete}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -179,7 +179,7 @@ TEST_F(CreateTimetableWizardTest, TypeStepRefusesNextWithoutAType)
         s.cmdNext->click();
     });
     const QStringList shown = Run({Next(), refusedThenClass, firstClassChosen, Next()}, QStringLiteral("Tutor"), c8B);
-    EXPECT_EQ(shown, (QStringList{kWelcome, kType, kWho, kComplete}));
+    EXPECT_EQ(shown, (QStringList{kCreateWelcome, kCreateType, kCreateWho, kCreateComplete}));
     EXPECT_EQ(ModMain::WizardType, "Class");
     EXPECT_NE(ModMain::FindTimetableOf(QStringLiteral("Class"), c7A), 0);
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) AS n FROM Timetable WHERE Type <> 'Class'")), 0);

@@ -13,11 +13,7 @@
 namespace {
 
 using namespace WizardActions;
-
-const QString kWelcome = QStringLiteral("frmScr_Project_Welcome");
-const QString kDays = QStringLiteral("frmScr_Project_DOW");
-const QString kHours = QStringLiteral("frmScr_Project_Hours");
-const QString kComplete = QStringLiteral("frmScr_Project_Complete");
+using namespace NewProjectSteps;
 
 // The rows the lists of a step start on.
 WizardScript::Action Record(std::vector<int>& rows, std::initializer_list<const char*> lists)

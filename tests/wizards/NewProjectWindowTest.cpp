@@ -14,17 +14,11 @@
 namespace {
 
 using namespace WizardActions;
+using namespace NewProjectSteps;
 
 const QString kFirstRunQuestion = QStringLiteral(
     "We've noticed that this is the first time you have launched Periodix. You may find it useful to follow the "
     "getting started tutorial. Would you like to view it now?");
-const QString kReady = QStringLiteral(
-    "Periodix is now ready to create your timetables. Would you like to create a timetable now?");
-
-WizardScript::Action Next()
-{
-    return Click(QStringLiteral("cmdNext"));
-}
 
 int32_t count(const QString& table)
 {
@@ -50,10 +44,10 @@ protected:
 
     static void WholeWizard(WizardScript& script)
     {
-        script.Then("frmScr_Project_Welcome", Next())
-            .Then("frmScr_Project_DOW", Next())
-            .Then("frmScr_Project_Hours", Next())
-            .Then("frmScr_Project_Complete", Next());
+        script.Then("frmScr_Project_Welcome", ClickNext())
+            .Then("frmScr_Project_DOW", ClickNext())
+            .Then("frmScr_Project_Hours", ClickNext())
+            .Then("frmScr_Project_Complete", ClickNext());
     }
 
     QTemporaryDir dir;
@@ -110,7 +104,7 @@ TEST_F(NewProjectWindowTest, CancelAfterTheFileWasMadeShowsTheNewEmptyProject)
     TestDialogs::ScriptedFiles files({path});
     int32_t shownWhileChoosingDays = -1;
     WizardScript script;
-    script.Then("frmScr_Project_Welcome", Next()).Then("frmScr_Project_DOW", [&](QWidget* w) {
+    script.Then("frmScr_Project_Welcome", ClickNext()).Then("frmScr_Project_DOW", [&](QWidget* w) {
         // The closed project's timetable is no longer shown, so nothing is saved into the new file in its name.
         shownWhileChoosingDays = ModMain::TimetableID;
         Click(QStringLiteral("cmdCancel"))(w);
@@ -168,14 +162,14 @@ TEST_F(NewProjectWindowTest, YesGoesOnToTheFirstClassTimetable)
     TestDialogs::ScriptedBoxes boxes({MsgBox::vbYes});
     WizardScript script;
     WholeWizard(script);
-    script.Then("frmScr_CreateTT_Welcome", Next())
-        .Then("frmScr_CreateTT_Type", Next())
+    script.Then("frmScr_CreateTT_Welcome", ClickNext())
+        .Then("frmScr_CreateTT_Type", ClickNext())
         .Then("frmScr_CreateTT_Who",
               [](QWidget* w) {
                   w->findChild<QLineEdit*>(QStringLiteral("txtWho"))->setText(QStringLiteral("7A"));
-                  Next()(w);
+                  ClickNext()(w);
               })
-        .Then("frmScr_CreateTT_Complete", Next());
+        .Then("frmScr_CreateTT_Complete", ClickNext());
     script.Run([] { frmMain::Instance().mnuFileNewProject_Click(); });
 
     frmMain& w = frmMain::Instance();

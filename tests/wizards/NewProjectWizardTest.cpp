@@ -25,29 +25,9 @@ namespace {
 
 using namespace WizardActions;
 
+using namespace NewProjectSteps;
+
 using Script = std::vector<std::pair<QString, WizardScript::Action>>;
-
-const QString kWelcome = QStringLiteral("frmScr_Project_Welcome");
-const QString kDays = QStringLiteral("frmScr_Project_DOW");
-const QString kHours = QStringLiteral("frmScr_Project_Hours");
-const QString kComplete = QStringLiteral("frmScr_Project_Complete");
-const QString kCustomDays = QStringLiteral("frmScr_Project_CustomDOW");
-const QString kCustomHours = QStringLiteral("frmScr_Project_CustomHours");
-const QString kReady = QStringLiteral(
-    "Periodix is now ready to create your timetables. Would you like to create a timetable now?");
-
-WizardScript::Action Next()
-{
-    return Click(QStringLiteral("cmdNext"));
-}
-WizardScript::Action Back()
-{
-    return Click(QStringLiteral("cmdBack"));
-}
-WizardScript::Action Cancel()
-{
-    return Click(QStringLiteral("cmdCancel"));
-}
 
 QStringList column(const QString& sql, const QString& name)
 {
@@ -110,7 +90,7 @@ protected:
     QStringList prompts;
 };
 
-struct OrderCase {
+struct StepOrderCase {
     const char* name;
     Script script;
     int fileDialogs;
@@ -119,36 +99,36 @@ struct OrderCase {
 
 TEST_F(NewProjectWizardTest, StepOrderWithBackCancelAndTheCloseBox)
 {
-    const std::vector<OrderCase> cases = {
-        {"CancelOnWelcome", {{kWelcome, Cancel()}}, 0, false},
+    const std::vector<StepOrderCase> cases = {
+        {"CancelOnWelcome", {{kWelcome, ClickCancel()}}, 0, false},
         {"CloseBoxShowsTheStepAgain",
          {{kWelcome, Close()},
-          {kWelcome, Next()},
+          {kWelcome, ClickNext()},
           {kDays, Close()},
-          {kDays, Next()},
+          {kDays, ClickNext()},
           {kHours, Close()},
-          {kHours, Next()},
+          {kHours, ClickNext()},
           {kComplete, Close()},
-          {kComplete, Next()}},
+          {kComplete, ClickNext()}},
          1,
          true},
-        {"BackOnDaysAsksForTheFileAgain", {{kWelcome, Next()}, {kDays, Back()}, {kDays, Cancel()}}, 2, false},
+        {"BackOnDaysAsksForTheFileAgain", {{kWelcome, ClickNext()}, {kDays, ClickBack()}, {kDays, ClickCancel()}}, 2, false},
         {"BackOnHours",
-         {{kWelcome, Next()}, {kDays, Next()}, {kHours, Back()}, {kDays, Next()}, {kHours, Cancel()}},
+         {{kWelcome, ClickNext()}, {kDays, ClickNext()}, {kHours, ClickBack()}, {kDays, ClickNext()}, {kHours, ClickCancel()}},
          1,
          false},
         {"BackOnFinish",
-         {{kWelcome, Next()},
-          {kDays, Next()},
-          {kHours, Next()},
-          {kComplete, Back()},
-          {kHours, Next()},
-          {kComplete, Cancel()}},
+         {{kWelcome, ClickNext()},
+          {kDays, ClickNext()},
+          {kHours, ClickNext()},
+          {kComplete, ClickBack()},
+          {kHours, ClickNext()},
+          {kComplete, ClickCancel()}},
          1,
          false},
-        {"CancelOnFinish", {{kWelcome, Next()}, {kDays, Next()}, {kHours, Next()}, {kComplete, Cancel()}}, 1, false},
+        {"CancelOnFinish", {{kWelcome, ClickNext()}, {kDays, ClickNext()}, {kHours, ClickNext()}, {kComplete, ClickCancel()}}, 1, false},
     };
-    for (const OrderCase& c : cases) {
+    for (const StepOrderCase& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
         main.calls.clear();
@@ -177,7 +157,7 @@ TEST_F(NewProjectWizardTest, StepOrderWithBackCancelAndTheCloseBox)
 
 TEST_F(NewProjectWizardTest, SaveDialogAsksForAProjectFile)
 {
-    RunWizard({{kWelcome, Next()}, {kDays, Cancel()}}, {Path("School.PRDX")});
+    RunWizard({{kWelcome, ClickNext()}, {kDays, ClickCancel()}}, {Path("School.PRDX")});
     ASSERT_EQ(requests.size(), 1u);
     const auto& r = requests[0];
     EXPECT_TRUE(r.save);
@@ -196,7 +176,7 @@ TEST_F(NewProjectWizardTest, SaveDialogStartsInTheOpenProjectsFolder)
             ASSERT_TRUE(ProjectSetup::CopyTemplate(Path("Old.PRDX")).ok);
             ASSERT_TRUE(Project::Open(Path("Old.PRDX")));
         }
-        RunWizard({{kWelcome, Next()}}, {QString()}); // the dialog is cancelled
+        RunWizard({{kWelcome, ClickNext()}}, {QString()}); // the dialog is cancelled
         ASSERT_EQ(requests.size(), 1u);
         EXPECT_EQ(requests[0].folder, open ? QFileInfo(Path("Old.PRDX")).absolutePath() : QString()) << open;
     }
@@ -233,14 +213,14 @@ TEST_F(NewProjectWizardTest, BuiltInWeeksAndSpansWriteTheirRows)
     for (const BuiltInCase& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        RunWizard({{kWelcome, Next()},
+        RunWizard({{kWelcome, ClickNext()},
                    {kDays, SelectThenNext("lstDOW", c.dayTemplate)},
                    {kHours,
                     [&c](QWidget* w) {
                         List(w, "lstInc")->setCurrentRow(c.increment);
                         SelectThenNext("lstHours", c.span)(w);
                     }},
-                   {kComplete, Next()}},
+                   {kComplete, ClickNext()}},
                   {Path(QString(c.name) + ".PRDX")}, {MsgBox::vbNo});
         EXPECT_EQ(projectDays(), c.days);
         EXPECT_EQ(periodStarts(), c.starts);
@@ -255,20 +235,20 @@ TEST_F(NewProjectWizardTest, CustomDaysAndHoursWithALunchLine)
     // Picked from the list and typed; 12:00 to 12:30 is lunch.
     const QStringList hours = {"8:00:00 AM",  "9:00:00 AM", "10:00:00 AM", "11:00:00 AM",
                                "12:00:00 PM", "12:30pm",    "13:30",       "2:30 PM"};
-    RunWizard({{kWelcome, Next()},
+    RunWizard({{kWelcome, ClickNext()},
                {kDays, Click("cmdCustom")},
                {kCustomDays,
                 [&](QWidget* w) {
                     FillTemplate(w, "Our 'week'", week);
-                    Next()(w);
+                    ClickNext()(w);
                 }},
                {kHours, Click("cmdCustom")},
                {kCustomHours,
                 [&](QWidget* w) {
                     FillTemplate(w, "With lunch", hours);
-                    Next()(w);
+                    ClickNext()(w);
                 }},
-               {kComplete, Next()}},
+               {kComplete, ClickNext()}},
               {Path("Custom.PRDX")}, {MsgBox::vbNo});
 
     EXPECT_EQ(projectDays(), week);
@@ -289,22 +269,22 @@ TEST_F(NewProjectWizardTest, SubScreenBackOrCancelDiscardsItsEntries)
     for (const char* leave : {"cmdBack", "cmdCancel"}) {
         SCOPED_TRACE(leave);
         SetUp();
-        RunWizard({{kWelcome, Next()},
+        RunWizard({{kWelcome, ClickNext()},
                    {kDays, Click("cmdCustom")},
                    {kCustomDays,
                     [&](QWidget* w) {
                         FillTemplate(w, "Never", {"Someday"});
                         Click(leave)(w);
                     }},
-                   {kDays, Next()},
+                   {kDays, ClickNext()},
                    {kHours, Click("cmdCustom")},
                    {kCustomHours,
                     [&](QWidget* w) {
                         FillTemplate(w, "Never", {"8:00 AM", "9:00 AM"});
                         Click(leave)(w);
                     }},
-                   {kHours, Next()},
-                   {kComplete, Next()}},
+                   {kHours, ClickNext()},
+                   {kComplete, ClickNext()}},
                   {Path("Discard.PRDX")}, {MsgBox::vbNo});
         EXPECT_EQ(projectDays().size(), 5);
         EXPECT_EQ(periodStarts().size(), 7);
@@ -317,24 +297,24 @@ TEST_F(NewProjectWizardTest, BackAfterACustomTemplateShowsItLastAndTheRemembered
 {
     int rowOnReturn = -1;
     QString lastEntry;
-    RunWizard({{kWelcome, Next()},
+    RunWizard({{kWelcome, ClickNext()},
                {kDays, SelectThenNext("lstDOW", 1)},
-               {kHours, Back()},
+               {kHours, ClickBack()},
                {kDays, Click("cmdCustom")},
                {kCustomDays,
                 [](QWidget* w) {
                     FillTemplate(w, "Short week", {"Mon", "Tue"});
-                    Next()(w);
+                    ClickNext()(w);
                 }},
-               {kHours, Back()},
+               {kHours, ClickBack()},
                {kDays,
                 [&](QWidget* w) {
                     rowOnReturn = List(w, "lstDOW")->currentRow();
                     lastEntry = List(w, "lstDOW")->item(List(w, "lstDOW")->count() - 1)->text();
-                    Next()(w);
+                    ClickNext()(w);
                 }},
-               {kHours, Next()},
-               {kComplete, Next()}},
+               {kHours, ClickNext()},
+               {kComplete, ClickNext()}},
               {Path("Back.PRDX")}, {MsgBox::vbNo});
     EXPECT_EQ(lastEntry, "Short week");
     EXPECT_EQ(rowOnReturn, 1);
@@ -344,19 +324,19 @@ TEST_F(NewProjectWizardTest, BackAfterACustomTemplateShowsItLastAndTheRemembered
 
 TEST_F(NewProjectWizardTest, SavedHourTemplateAfterASpanGivesExactlyItsTimes)
 {
-    RunWizard({{kWelcome, Next()},
-               {kDays, Next()},
-               {kHours, Next()},
-               {kComplete, Back()},
+    RunWizard({{kWelcome, ClickNext()},
+               {kDays, ClickNext()},
+               {kHours, ClickNext()},
+               {kComplete, ClickBack()},
                {kHours, Click("cmdCustom")},
                {kCustomHours,
                 [](QWidget* w) {
                     FillTemplate(w, "Three", {"9:00 AM", "9:50 AM", "10:40 AM"});
-                    Next()(w);
+                    ClickNext()(w);
                 }},
-               {kComplete, Back()},
+               {kComplete, ClickBack()},
                {kHours, SelectThenNext("lstHours", 4)},
-               {kComplete, Next()}},
+               {kComplete, ClickNext()}},
               {Path("Saved.PRDX")}, {MsgBox::vbNo});
     EXPECT_EQ(ModMain::WizardHoursCount, 3);
     EXPECT_EQ(NewProjectWizard::Hours(), (std::vector<QTime>{QTime(9, 0), QTime(9, 50), QTime(10, 40)}));
@@ -385,7 +365,7 @@ TEST_F(NewProjectWizardTest, CopyFailureEndsTheWizardWithNoProject)
                     + ProjectCheck::Reason({Refusal::InUse, {}}) + QStringLiteral("\r\n0")}};
     for (const auto& [target, detail] : cases) {
         main.calls.clear();
-        RunWizard({{kWelcome, Next()}}, {target}, {MsgBox::vbOK});
+        RunWizard({{kWelcome, ClickNext()}}, {target}, {MsgBox::vbOK});
         ASSERT_EQ(prompts.size(), 1);
         EXPECT_TRUE(prompts[0].startsWith("Unable to create project file. Detailed error message is " + detail))
             << prompts[0].toStdString();
@@ -406,7 +386,7 @@ TEST_F(NewProjectWizardTest, YesCreatesAClassTimetableWhichIsThenShown)
         SchoolBuilder school;
         created = school.AddClassTimetable(school.AddClass("7A"));
     };
-    RunWizard({{kWelcome, Next()}, {kDays, Next()}, {kHours, Next()}, {kComplete, Next()}}, {Path("Yes.PRDX")},
+    RunWizard({{kWelcome, ClickNext()}, {kDays, ClickNext()}, {kHours, ClickNext()}, {kComplete, ClickNext()}}, {Path("Yes.PRDX")},
               {MsgBox::vbYes});
     ASSERT_TRUE(main.calls.contains("DoNewTimeTableWizard Class -1"));
     ASSERT_NE(created, 0);

@@ -104,6 +104,21 @@ inline WizardScript::Action Click(const QString& button)
     };
 }
 
+inline WizardScript::Action ClickNext()
+{
+    return Click(QStringLiteral("cmdNext"));
+}
+
+inline WizardScript::Action ClickBack()
+{
+    return Click(QStringLiteral("cmdBack"));
+}
+
+inline WizardScript::Action ClickCancel()
+{
+    return Click(QStringLiteral("cmdCancel"));
+}
+
 inline WizardScript::Action Close()
 {
     return [](QWidget* w) { w->close(); };
@@ -138,3 +153,17 @@ inline void FillTemplate(QWidget* w, const QString& title, const QStringList& en
 }
 
 } // namespace WizardActions
+
+// The New Project wizard's steps and its closing question.
+namespace NewProjectSteps {
+
+inline const QString kWelcome = QStringLiteral("frmScr_Project_Welcome");
+inline const QString kDays = QStringLiteral("frmScr_Project_DOW");
+inline const QString kHours = QStringLiteral("frmScr_Project_Hours");
+inline const QString kComplete = QStringLiteral("frmScr_Project_Complete");
+inline const QString kCustomDays = QStringLiteral("frmScr_Project_CustomDOW");
+inline const QString kCustomHours = QStringLiteral("frmScr_Project_CustomHours");
+inline const QString kReady = QStringLiteral(
+    "Periodix is now ready to create your timetables. Would you like to create a timetable now?");
+
+} // namespace NewProjectSteps
