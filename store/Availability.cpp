@@ -1,5 +1,6 @@
 #include "store/Availability.h"
 
+#include "store/BusyCache.h"
 #include "store/ModMain.h"
 
 namespace ModMain {
@@ -67,13 +68,30 @@ const std::vector<int32_t>& BusySlots::Slots(int32_t entityID) const
     return it == slots_.end() ? none : it->second;
 }
 
+BusySlots BusySlots::Without(int32_t slotID) const
+{
+    BusySlots rest;
+    for (const auto& [entity, held] : slots_)
+        for (const int32_t slot : held)
+            if (slot != slotID) rest.Add(entity, slot);
+    return rest;
+}
+
+BusySlots GetBusySlotsAt(EntityKind kind, int32_t ProjectTimeTitleID, int32_t ProjectDayTitleID, int32_t IgnoreSlotID)
+{
+    // Made after the connection, so it is gone before the connection is.
+    static BusyCache kept(SQLite());
+    const BusySlots& busy = kept.At(kind, ProjectTimeTitleID, ProjectDayTitleID);
+    return IgnoreSlotID == -1 ? busy : busy.Without(IgnoreSlotID);
+}
+
 // The same slots as busyFrom, reached in a fixed order: from the project
 // period's copies to the day titles of the same timetable, then straight to
 // the one slot of that cell by its index (a slot and its titles belong to
 // one timetable). The planner would start from the days instead and read
 // every slot of each day, which costs about three times as much on a school
 // of many timetables.
-BusySlots GetBusySlotsAt(EntityKind kind, int32_t ProjectTimeTitleID, int32_t ProjectDayTitleID, int32_t IgnoreSlotID)
+BusySlots ReadBusySlotsAt(EntityKind kind, int32_t ProjectTimeTitleID, int32_t ProjectDayTitleID, int32_t IgnoreSlotID)
 {
     const AssignmentTable& t = TablesOf(kind);
     auto rs = SQLite().Execute(

@@ -35,12 +35,20 @@ public:
     const std::vector<int32_t>& Slots(int32_t entityID) const;
 
     void Add(int32_t entityID, int32_t slotID) { slots_[entityID].push_back(slotID); }
+    // The same answer with one slot's own assignments left out.
+    BusySlots Without(int32_t slotID) const;
+    bool operator==(const BusySlots&) const = default;
 
 private:
     std::unordered_map<int32_t, std::vector<int32_t>> slots_;
 };
 
+// Kept between calls while the project stays open, and brought up to date
+// from the rows changed since: a cell pick reads the answer at its time once.
 BusySlots GetBusySlotsAt(EntityKind kind, int32_t ProjectTimeTitleID, int32_t ProjectDayTitleID,
                          int32_t IgnoreSlotID = -1);
+// The same answer read from the file every time.
+BusySlots ReadBusySlotsAt(EntityKind kind, int32_t ProjectTimeTitleID, int32_t ProjectDayTitleID,
+                          int32_t IgnoreSlotID = -1);
 
 } // namespace ModMain

@@ -90,10 +90,7 @@ public:
     explicit ResetAfterUse(sqlite3_stmt* stmt) : stmt_(stmt) {}
     ResetAfterUse(const ResetAfterUse&) = delete;
     ResetAfterUse& operator=(const ResetAfterUse&) = delete;
-    ~ResetAfterUse()
-    {
-        sqlite3_reset(stmt_);
-    }
+    ~ResetAfterUse() { sqlite3_reset(stmt_); }
 
 private:
     sqlite3_stmt* stmt_;
@@ -147,6 +144,7 @@ bool clsSQLite::DBOpen(const QString& File_Name, int32_t /*Mode*/)
     openFault_ = {};
     kept_.clear();
     DB_Handle.reset();
+    forgetChanges();
     DB_Filename.clear();
     if (!FileExist(File_Name)) {
         openFault_ = {Refusal::Missing, {}};
@@ -163,6 +161,7 @@ bool clsSQLite::DBOpen(const QString& File_Name, int32_t /*Mode*/)
     if (!canWrite()) return refuse({Refusal::ReadOnly, {}});
     DB_Filename = File_Name;
     keepPagesInMemory();
+    watchChanges();
     return true;
 }
 
@@ -205,6 +204,43 @@ void clsSQLite::DBClose()
     kept_.clear(); // a statement left unfinalised would keep the file open
     DB_Handle.reset();
     DB_Filename.clear();
+    forgetChanges();
+}
+
+void clsSQLite::Watch(ChangeWatcher* watcher)
+{
+    watcher_ = watcher;
+    forgetChanges();
+}
+
+// Every row change reaches the watcher, and a rollback (asked for, or the
+// engine's own after a failed statement) makes it forget.
+void clsSQLite::watchChanges()
+{
+    sqlite3* db = DB_Handle.get();
+    sqlite3_update_hook(
+        db,
+        [](void* self, int, const char*, const char* table, sqlite3_int64 rowid) {
+            if (auto* watcher = static_cast<clsSQLite*>(self)->watcher_) watcher->RowChanged(table, rowid);
+        },
+        this);
+    sqlite3_rollback_hook(
+        db, [](void* self) { static_cast<clsSQLite*>(self)->forgetChanges(); }, this);
+}
+
+void clsSQLite::forgetChanges()
+{
+    if (watcher_) watcher_->Forget();
+}
+
+int64_t clsSQLite::TotalChanges() const
+{
+    return DB_Handle ? sqlite3_total_changes64(DB_Handle.get()) : 0;
+}
+
+int64_t clsSQLite::DataVersion()
+{
+    return DB_Handle ? Execute(QStringLiteral("PRAGMA data_version;")).Long(QStringLiteral("data_version")) : 0;
 }
 
 clsSQLiteRecordset clsSQLite::Execute(const QString& SQL, const QVariantList& params)

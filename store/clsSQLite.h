@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <unordered_map>
 
 struct sqlite3;
@@ -51,6 +52,24 @@ public:
     // Statements run on this connection so far (for measuring).
     int64_t StatementCount() const { return statementCount_; }
 
+    // Told of every row this connection inserts, updates or deletes, and
+    // told to forget all it was told when that no longer holds: a project
+    // opened or closed, a change rolled back. A cache of what was read
+    // follows the file by it.
+    class ChangeWatcher {
+    public:
+        virtual ~ChangeWatcher() = default;
+        virtual void RowChanged(std::string_view table, int64_t rowid) = 0;
+        virtual void Forget() = 0;
+    };
+    // One watcher at a time; nullptr stops watching.
+    void Watch(ChangeWatcher* watcher);
+    // Rows inserted, updated or deleted on this connection since it opened,
+    // a DELETE of a whole table included (which no watcher is told of).
+    int64_t TotalChanges() const;
+    // Changes when another connection commits a change to the file.
+    int64_t DataVersion();
+
     // One write of several rows: begun on construction, rolled back on
     // destruction unless Commit() ran, so an early return or an exception
     // never leaves half of it in the file.
@@ -85,6 +104,8 @@ private:
     static constexpr size_t kKeptStatements = 128;
 
     bool canWrite();
+    void watchChanges();
+    void forgetChanges();
     void keepPagesInMemory();
     sqlite3_stmt* statementFor(const QString& SQL);
     void keep(const QString& SQL, Statement statement);
@@ -101,4 +122,5 @@ private:
     QString DB_Filename;
     ProjectFault openFault_;
     int64_t statementCount_ = 0;
+    ChangeWatcher* watcher_ = nullptr;
 };
