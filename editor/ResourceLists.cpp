@@ -66,32 +66,40 @@ void setTick(FlexGrid& list, int row, bool ticked)
     if (list.CellCheckedAt(row, SelCol) != state) list.SetCellCheckedAt(row, SelCol, state);
 }
 
-void fillRow(FlexGrid& list, int row, int32_t id, const QString& name, const QString& status, bool selected)
+void setText(FlexGrid& list, int row, int col, const QString& text)
 {
-    list.SetRowData(row, id);
-    list.SetTextMatrix(row, StatusCol, status);
-    list.SetTextMatrix(row, NameCol, name);
-    list.SetCellCheckedAt(row, SelCol, selected ? FlexGrid::Checked : FlexGrid::Unchecked);
+    if (list.TextMatrix(row, col) != text) list.SetTextMatrix(row, col, text);
 }
 
 void setStatus(FlexGrid& list, int row, const QString& status)
 {
-    if (list.TextMatrix(row, StatusCol) != status) list.SetTextMatrix(row, StatusCol, status);
+    setText(list, row, StatusCol, status);
+}
+
+void fillRow(FlexGrid& list, int row, int32_t id, const QString& name, const QString& status, bool selected)
+{
+    const QVariant data = list.RowData(row);
+    if (!data.isValid() || Common::ToLong(data) != id) list.SetRowData(row, id);
+    setText(list, row, StatusCol, status);
+    setText(list, row, NameCol, name);
+    setTick(list, row, selected);
 }
 
 } // namespace
 
-// The rows are sized once and filled where they stand: adding them one by one
-// moves the current cell per row, which keeps the grid's selection busy.
-// The current cell ends where adding them would leave it.
+// The rows are sized once and filled where they stand, each cell written only
+// where it differs: adding them one by one moves the current cell per row,
+// which keeps the grid's selection busy, and a timetable shown refills every
+// list with mostly the same rows. The current cell ends where adding them
+// would leave it.
 void Refill(FlexGrid& list, EntityKind kind)
 {
     const int oldRow = list.Row();
-    list.SetRows(1);
     layOutColumns(list, kind);
     const std::vector<ResourceRows::Row> rows = ResourceRows::ListRows(kind);
     list.SetRows(1 + int(rows.size()));
-    for (int r = 1; r < list.Rows(); ++r) fillRow(list, r, rows[size_t(r - 1)].id, rows[size_t(r - 1)].name, kAvail, false);
+    for (int r = 1; r < list.Rows(); ++r)
+        fillRow(list, r, rows[size_t(r - 1)].id, rows[size_t(r - 1)].name, kAvail, false);
     if (list.Rows() > 1) list.SetCol(NameCol);
     setRowBack(list, kind, oldRow);
 }

@@ -16,17 +16,25 @@ size_t indexOf(EntityKind kind)
 constexpr int32_t kLeast = std::numeric_limits<int32_t>::min();
 constexpr int32_t kMost = std::numeric_limits<int32_t>::max();
 
-// The assignments at one project day and period, each with its row id: the
-// rows ReadBusySlotsAt reads, by the same way through the titles.
-QString cellRowsSql(const AssignmentTable& t)
+// The assignments of every kind at one project day and period, each with its
+// kind and row id: the rows ReadBusySlotsAt reads, by the same way through
+// the titles. The slots there are found once for all four kinds.
+QString cellRowsSql()
 {
-    return QStringLiteral("SELECT %1.id AS RowID, %1.%2 AS EntityID, Slot.ID AS ID "
-                          "FROM TimeTitle CROSS JOIN DayTitle CROSS JOIN Slot CROSS JOIN %1 "
-                          "WHERE TimeTitle.ProjectTimeTitleID = ? AND DayTitle.TimetableID = TimeTitle.TimetableID "
-                          "AND DayTitle.ProjectDayTitleID = ? AND Slot.TimetableID = TimeTitle.TimetableID "
-                          "AND Slot.DayTitleID = DayTitle.ID AND Slot.TimeTitleID = TimeTitle.ID "
-                          "AND %1.SlotID = Slot.ID;")
-        .arg(QLatin1String(t.table), QLatin1String(t.column));
+    QString sql = QStringLiteral(
+        "WITH Cell(ID) AS MATERIALIZED (SELECT Slot.ID FROM TimeTitle CROSS JOIN DayTitle CROSS JOIN Slot "
+        "WHERE TimeTitle.ProjectTimeTitleID = ? AND DayTitle.TimetableID = TimeTitle.TimetableID "
+        "AND DayTitle.ProjectDayTitleID = ? AND Slot.TimetableID = TimeTitle.TimetableID "
+        "AND Slot.DayTitleID = DayTitle.ID AND Slot.TimeTitleID = TimeTitle.ID) ");
+    for (const EntityKind kind : AllEntityKinds) {
+        const AssignmentTable& t = TablesOf(kind);
+        if (kind != AllEntityKinds.front()) sql += QStringLiteral("UNION ALL ");
+        sql += QStringLiteral("SELECT %3 AS Kind, %1.id AS RowID, %1.%2 AS EntityID, Cell.ID AS ID "
+                              "FROM Cell CROSS JOIN %1 WHERE %1.SlotID = Cell.ID ")
+                   .arg(QLatin1String(t.table), QLatin1String(t.column))
+                   .arg(int(kind));
+    }
+    return sql + QStringLiteral(";");
 }
 
 // One assignment row with the project day and period its slot stands at,
@@ -58,19 +66,33 @@ const BusySlots& BusyCache::At(EntityKind kind, int32_t ProjectTimeTitleID, int3
 {
     catchUp();
     const Key key{kind, ProjectTimeTitleID, ProjectDayTitleID};
-    if (const auto found = entries_.find(key); found != entries_.end()) return found->second.busy;
-    Entry entry;
-    auto rs = db_.Execute(cellRowsSql(TablesOf(kind)), {ProjectTimeTitleID, ProjectDayTitleID});
+    auto found = entries_.find(key);
+    if (found == entries_.end()) {
+        readCell(ProjectTimeTitleID, ProjectDayTitleID);
+        found = entries_.find(key);
+    }
+    return found->second.busy;
+}
+
+// Every kind's answer at the project day and period, read at once: a cell
+// pick asks for three of them.
+void BusyCache::readCell(int32_t ProjectTimeTitleID, int32_t ProjectDayTitleID)
+{
+    static const QString sql = cellRowsSql();
+    std::array<Entry, kKinds> read;
+    auto rs = db_.Execute(sql, {ProjectTimeTitleID, ProjectDayTitleID});
     for (; !rs.Eof(); rs.MoveNext())
-        entry.rows[Common::ToLong(rs.Field(QStringLiteral("RowID")))] = {rs.Long(QStringLiteral("EntityID")),
-                                                                         rs.Long(QStringLiteral("ID"))};
-    entry.busy = summary(entry);
-    return entries_.emplace(key, std::move(entry)).first->second.busy;
+        read[size_t(rs.Long(QStringLiteral("Kind")))].rows[Common::ToLong(rs.Field(QStringLiteral("RowID")))] = {
+            rs.Long(QStringLiteral("EntityID")), rs.Long(QStringLiteral("ID"))};
+    for (const EntityKind kind : AllEntityKinds) {
+        Entry& entry = read[indexOf(kind)];
+        entry.busy = summary(entry);
+        entries_[Key{kind, ProjectTimeTitleID, ProjectDayTitleID}] = std::move(entry);
+    }
 }
 
 void BusyCache::RowChanged(std::string_view table, int64_t rowid)
 {
-    ++told_;
     if (forget_ || entries_.empty()) return;
     if (table == "DayTitle" || table == "TimeTitle" || ++pending_ > kMostFollowed) {
         forget_ = true;
@@ -91,29 +113,17 @@ void BusyCache::Forget()
 // anything else changed throws them all away.
 void BusyCache::catchUp()
 {
-    const int64_t total = db_.TotalChanges();
-    const int64_t version = db_.DataVersion();
-    if (followsTheFile(total, version)) {
+    db_.ChangeEpoch(); // makes this forget when something changed untold
+    if (forget_) {
+        entries_.clear();
+    } else {
         followSlots();
         for (const EntityKind kind : AllEntityKinds) followRows(kind);
-    } else {
-        entries_.clear();
     }
     changedSlots_.clear();
     for (auto& rows : changedRows_) rows.clear();
     pending_ = 0;
-    told_ = 0;
     forget_ = false;
-    totalSeen_ = total;
-    versionSeen_ = version;
-}
-
-// Whether every change since the last catch-up was told row by row: a
-// DELETE of a whole table is counted but never told, and another program's
-// commit is neither.
-bool BusyCache::followsTheFile(int64_t total, int64_t version) const
-{
-    return !forget_ && total == totalSeen_ + told_ && version == versionSeen_;
 }
 
 // A slot added, moved or removed takes its assignments with it: they are

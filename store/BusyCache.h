@@ -45,7 +45,7 @@ private:
     static constexpr size_t kMostFollowed = 2000;
 
     void catchUp();
-    bool followsTheFile(int64_t total, int64_t version) const;
+    void readCell(int32_t ProjectTimeTitleID, int32_t ProjectDayTitleID);
     void clear();
     void followSlots();
     void followRows(EntityKind kind);
@@ -58,9 +58,6 @@ private:
     std::vector<int64_t> changedSlots_;
     std::array<std::vector<int64_t>, kKinds> changedRows_;
     size_t pending_ = 0;
-    int64_t told_ = 0; // row changes told since the last catch-up
-    int64_t totalSeen_ = 0; // the connection's change count at the last catch-up
-    int64_t versionSeen_ = 0;
     bool forget_ = true;
 };
 

@@ -19,6 +19,13 @@ QString Nz(const QVariant& v)
 
 int32_t ToLong(const QVariant& v)
 {
+    // Ids come by the thousand as whole numbers or their plain texts.
+    if (v.typeId() == QMetaType::Int) return v.toInt();
+    if (v.typeId() == QMetaType::QString) {
+        bool ok = false;
+        const qlonglong whole = v.toString().toLongLong(&ok);
+        if (ok) return int32_t(whole);
+    }
     const QString text = Nz(v).trimmed();
     bool ok = false;
     const qlonglong whole = text.toLongLong(&ok);

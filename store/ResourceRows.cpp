@@ -1,10 +1,26 @@
 #include "store/ResourceRows.h"
 
+#include "store/KeptRead.h"
 #include "store/ModMain.h"
+
+#include <array>
 
 namespace ResourceRows {
 
 std::vector<Row> ListRows(ModMain::EntityKind kind)
+{
+    static std::array<KeptRead<std::vector<Row>>, 4> kept = [] {
+        auto keep = [](ModMain::EntityKind k) {
+            return KeptRead<std::vector<Row>>({ModMain::TypeName(k).toStdString()}, [k] { return ReadListRows(k); });
+        };
+        using ModMain::EntityKind;
+        return std::array{keep(EntityKind::Tutor), keep(EntityKind::Subject), keep(EntityKind::Room),
+                          keep(EntityKind::Class)};
+    }();
+    return kept[size_t(kind)].Get();
+}
+
+std::vector<Row> ReadListRows(ModMain::EntityKind kind)
 {
     std::vector<Row> rows;
     auto rs = ModMain::SQLite().Execute(

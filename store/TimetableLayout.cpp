@@ -47,10 +47,15 @@ int32_t projectTitleOf(const QString& table, const QString& column, int32_t titl
 
 void saveSizes(const QString& table, const QString& sizeColumn, int32_t timetableID, const std::vector<LineSize>& sizes)
 {
-    // Bound to the timetable too, so a stray line can never resize another timetable's titles.
-    const QString sql = QStringLiteral("UPDATE %1 SET %2 = ? WHERE id = ? AND TimetableID = ?").arg(table, sizeColumn);
-    for (const LineSize& s : sizes)
-        ModMain::SQLite().Execute(sql, {std::clamp(s.twips, 0, LargestLineSize), s.titleID, timetableID});
+    // Bound to the timetable too, so a stray line can never resize another
+    // timetable's titles. A size already stored is not written again: every
+    // timetable shown saves the one left, mostly unchanged.
+    const QString sql =
+        QStringLiteral("UPDATE %1 SET %2 = ? WHERE id = ? AND TimetableID = ? AND %2 IS NOT ?").arg(table, sizeColumn);
+    for (const LineSize& s : sizes) {
+        const int32_t twips = std::clamp(s.twips, 0, LargestLineSize);
+        ModMain::SQLite().Execute(sql, {twips, s.titleID, timetableID, twips});
+    }
 }
 
 } // namespace

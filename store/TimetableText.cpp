@@ -1,6 +1,7 @@
 #include "store/TimetableText.h"
 
 #include "store/EntityKind.h"
+#include "store/KeptRead.h"
 #include "store/ModMain.h"
 #include "store/TimeText.h"
 
@@ -132,6 +133,13 @@ QString GetTimetableName(int32_t TTID)
 }
 
 std::vector<NamedRow> AllTimetableNames()
+{
+    static KeptRead<std::vector<NamedRow>> kept({"Timetable", "Tutor", "Subject", "Room", "Class"},
+                                                ReadAllTimetableNames);
+    return kept.Get();
+}
+
+std::vector<NamedRow> ReadAllTimetableNames()
 {
     std::vector<NamedRow> timetables;
     auto rs = SQLite().Execute(QStringLiteral(

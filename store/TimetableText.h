@@ -50,8 +50,11 @@ private:
 // "Class 7B", "Tutor Smith", ...; "" when the timetable or its owner is gone.
 QString GetTimetableName(int32_t TTID);
 // Every timetable of the project in id order, each with the name
-// GetTimetableName gives it, read in one statement.
+// GetTimetableName gives it, read in one statement. Kept between calls while
+// the timetables and their owners' names are unchanged.
 std::vector<NamedRow> AllTimetableNames();
+// The same list read from the file every time.
+std::vector<NamedRow> ReadAllTimetableNames();
 
 int32_t GetTotalDayTitlesForTimetable(int32_t TimetableID);
 int32_t GetTotalTimeTitlesForTimetable(int32_t TimetableID);

@@ -7,6 +7,7 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <memory>
 
 namespace {
@@ -95,6 +96,14 @@ public:
 private:
     sqlite3_stmt* stmt_;
 };
+
+// Table names as SQL compares them.
+std::string lowerName(std::string_view name)
+{
+    std::string lower(name);
+    for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return lower;
+}
 
 [[noreturn]] void raise425(const QString& sql, const QString& message)
 {
@@ -213,34 +222,68 @@ void clsSQLite::Watch(ChangeWatcher* watcher)
     forgetChanges();
 }
 
-// Every row change reaches the watcher, and a rollback (asked for, or the
-// engine's own after a failed statement) makes it forget.
+// Every row change is counted for its table and told to the watcher, and a
+// rollback (asked for, or the engine's own after a failed statement) makes
+// it forget.
 void clsSQLite::watchChanges()
 {
     sqlite3* db = DB_Handle.get();
     sqlite3_update_hook(
         db,
         [](void* self, int, const char*, const char* table, sqlite3_int64 rowid) {
-            if (auto* watcher = static_cast<clsSQLite*>(self)->watcher_) watcher->RowChanged(table, rowid);
+            static_cast<clsSQLite*>(self)->rowChanged(table, rowid);
         },
         this);
     sqlite3_rollback_hook(
         db, [](void* self) { static_cast<clsSQLite*>(self)->forgetChanges(); }, this);
+    totalSeen_ = totalChanges();
+    versionSeen_ = dataVersion();
+    told_ = 0;
+}
+
+void clsSQLite::rowChanged(const char* table, int64_t rowid)
+{
+    ++told_;
+    ++changesTo_[lowerName(table)];
+    if (watcher_) watcher_->RowChanged(table, rowid);
 }
 
 void clsSQLite::forgetChanges()
 {
+    ++epoch_;
     if (watcher_) watcher_->Forget();
 }
 
-int64_t clsSQLite::TotalChanges() const
+int64_t clsSQLite::ChangeEpoch()
 {
-    return DB_Handle ? sqlite3_total_changes64(DB_Handle.get()) : 0;
+    if (!DB_Handle) return epoch_;
+    const int64_t total = totalChanges();
+    const int64_t version = dataVersion();
+    if (total != totalSeen_ + told_ || version != versionSeen_) forgetChanges();
+    totalSeen_ = total;
+    versionSeen_ = version;
+    told_ = 0;
+    return epoch_;
 }
 
-int64_t clsSQLite::DataVersion()
+clsSQLite::TableMark clsSQLite::MarkOf(std::string_view table)
 {
-    return DB_Handle ? Execute(QStringLiteral("PRAGMA data_version;")).Long(QStringLiteral("data_version")) : 0;
+    const int64_t epoch = ChangeEpoch();
+    const auto found = changesTo_.find(lowerName(table));
+    return {epoch, found == changesTo_.end() ? 0 : found->second};
+}
+
+// Rows inserted, updated or deleted on this connection since it opened, a
+// DELETE of a whole table included (which no hook is told of).
+int64_t clsSQLite::totalChanges() const
+{
+    return sqlite3_total_changes64(DB_Handle.get());
+}
+
+// Moves when another connection commits a change to the file.
+int64_t clsSQLite::dataVersion()
+{
+    return Execute(QStringLiteral("PRAGMA data_version;")).Long(QStringLiteral("data_version"));
 }
 
 clsSQLiteRecordset clsSQLite::Execute(const QString& SQL, const QVariantList& params)

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 
@@ -64,11 +65,19 @@ public:
     };
     // One watcher at a time; nullptr stops watching.
     void Watch(ChangeWatcher* watcher);
-    // Rows inserted, updated or deleted on this connection since it opened,
-    // a DELETE of a whole table included (which no watcher is told of).
-    int64_t TotalChanges() const;
-    // Changes when another connection commits a change to the file.
-    int64_t DataVersion();
+    // Moves, and makes the watcher forget, whenever the file may have
+    // changed in a way no row was told of: a project opened or closed, a
+    // rollback, a whole table emptied at once, another program's commit.
+    int64_t ChangeEpoch();
+
+    // Moves whenever a row of the table may have changed. A read kept with
+    // the marks of the tables it reads holds while they stand.
+    struct TableMark {
+        int64_t epoch = -1;
+        int64_t changes = -1;
+        bool operator==(const TableMark&) const = default;
+    };
+    TableMark MarkOf(std::string_view table);
 
     // One write of several rows: begun on construction, rolled back on
     // destruction unless Commit() ran, so an early return or an exception
@@ -105,7 +114,10 @@ private:
 
     bool canWrite();
     void watchChanges();
+    void rowChanged(const char* table, int64_t rowid);
     void forgetChanges();
+    int64_t totalChanges() const;
+    int64_t dataVersion();
     void keepPagesInMemory();
     sqlite3_stmt* statementFor(const QString& SQL);
     void keep(const QString& SQL, Statement statement);
@@ -123,4 +135,9 @@ private:
     ProjectFault openFault_;
     int64_t statementCount_ = 0;
     ChangeWatcher* watcher_ = nullptr;
+    std::unordered_map<std::string, int64_t> changesTo_; // by table, in lower case
+    int64_t epoch_ = 0;
+    int64_t told_ = 0; // rows told of since the last look for untold changes
+    int64_t totalSeen_ = 0;
+    int64_t versionSeen_ = 0;
 };
