@@ -46,16 +46,12 @@ int32_t CreateAssignmentRecord(EntityKind kind, int32_t SlotID, int32_t EntityID
     const QString table = QLatin1String(t.table);
     const QString column = QLatin1String(t.column);
     if (NoDuplicate) {
-        const auto found = SQLite().Execute(QStringLiteral("SELECT id FROM %1 WHERE SlotID = %2 AND %3 = %4 "
-                                                           "ORDER BY id LIMIT 1")
-                                                .arg(table)
-                                                .arg(SlotID)
-                                                .arg(column)
-                                                .arg(EntityID));
+        const auto found = SQLite().Execute(
+            QStringLiteral("SELECT id FROM %1 WHERE SlotID = ? AND %2 = ? ORDER BY id LIMIT 1").arg(table, column),
+            {SlotID, EntityID});
         if (!found.Eof()) return found.Long(QStringLiteral("id"));
     }
-    return insert(
-        QStringLiteral("INSERT INTO %1 (SlotID, %2) VALUES (%3,%4);").arg(table, column).arg(SlotID).arg(EntityID), {});
+    return insert(QStringLiteral("INSERT INTO %1 (SlotID, %2) VALUES (?, ?);").arg(table, column), {SlotID, EntityID});
 }
 
 int32_t CreateTutorSlotRecord(int32_t SlotID, int32_t TutorID, bool NoDuplicate)

@@ -19,12 +19,11 @@ namespace {
 // The timetable's own title that copies a project day or period.
 int32_t titleOf(const char* table, const char* projectColumn, int32_t TimetableID, int32_t projectID)
 {
-    const auto rs = SQLite().Execute(QStringLiteral("SELECT ID FROM %1 WHERE timetableid = %2 AND %3 = %4 "
-                                                    "ORDER BY ID LIMIT 1")
-                                         .arg(QLatin1String(table))
-                                         .arg(TimetableID)
-                                         .arg(QLatin1String(projectColumn))
-                                         .arg(projectID));
+    // Values bound, not written in: one compiled statement serves every cell.
+    const auto rs = SQLite().Execute(
+        QStringLiteral("SELECT ID FROM %1 WHERE timetableid = ? AND %2 = ? ORDER BY ID LIMIT 1")
+            .arg(QLatin1String(table), QLatin1String(projectColumn)),
+        {TimetableID, projectID});
     if (rs.Eof()) missingTitle("DoCreateGetSlot", table, projectID);
     return rs.Long(QStringLiteral("ID"));
 }
@@ -43,12 +42,9 @@ Cell cellAt(int32_t TimetableID, int32_t ProjectTimeTitleID, int32_t ProjectDayT
 
 int32_t findSlot(int32_t TimetableID, const Cell& cell)
 {
-    const auto rs = SQLite().Execute(QStringLiteral("SELECT Slot.ID AS ID FROM Slot WHERE timetableid = %1 "
-                                                    "AND DayTitleID = %2 AND TimeTitleID = %3 "
-                                                    "ORDER BY Slot.ID LIMIT 1")
-                                         .arg(TimetableID)
-                                         .arg(cell.DayTitleID)
-                                         .arg(cell.TimeTitleID));
+    const auto rs = SQLite().Execute(QStringLiteral("SELECT Slot.ID AS ID FROM Slot WHERE timetableid = ? "
+                                                    "AND DayTitleID = ? AND TimeTitleID = ? ORDER BY Slot.ID LIMIT 1"),
+                                     {TimetableID, cell.DayTitleID, cell.TimeTitleID});
     return rs.Eof() ? -1 : rs.Long(QStringLiteral("ID"));
 }
 
@@ -68,10 +64,10 @@ int32_t DoCreateGetSlot(int32_t TimetableID, int32_t ProjectTimeTitleID, int32_t
 
 int32_t CreateSlotForTitles(int32_t TimetableID, int32_t DayTitleID, int32_t TimeTitleID)
 {
-    const auto period = SQLite().Execute(
-        QStringLiteral("SELECT StartTime, Duration FROM TimeTitle WHERE id = %1").arg(TimeTitleID));
+    const auto period = SQLite().Execute(QStringLiteral("SELECT StartTime, Duration FROM TimeTitle WHERE id = ?"),
+                                         {TimeTitleID});
     if (period.Eof()) missingTitle("DoCurrentTimetableCreateGetSlot", "TimeTitle", TimeTitleID);
-    const auto day = SQLite().Execute(QStringLiteral("SELECT DOW FROM DayTitle WHERE id = %1").arg(DayTitleID));
+    const auto day = SQLite().Execute(QStringLiteral("SELECT DOW FROM DayTitle WHERE id = ?"), {DayTitleID});
     if (day.Eof()) missingTitle("DoCurrentTimetableCreateGetSlot", "DayTitle", DayTitleID);
     return CreateSlotRecord(TimetableID, TimeText::ParseOrMidnight(period.Text(QStringLiteral("StartTime"))),
                             period.Long(QStringLiteral("Duration")), day.Text(QStringLiteral("DOW")), 1, DayTitleID,
