@@ -70,7 +70,7 @@ void CellEditing::ListMouseDown(ResourcePanel& panel, int Button, int Shift, dou
     FlexGrid& list = *panel.List();
     DoListSelect(ModMain::TypeName(panel.Kind()), list, list.Col(), Button, Shift, X, Y);
     // The press may have made the cell's slot.
-    panel.RefreshSelection(CurrentCell().SlotID, before.ProjectTimeTitleID, before.ProjectDayTitleID);
+    panel.RefreshSelection(view_.CurrentSlotID(), before.ProjectTimeTitleID, before.ProjectDayTitleID);
 }
 
 void CellEditing::ListKeyTick(ResourcePanel& panel)

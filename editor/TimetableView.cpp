@@ -192,8 +192,13 @@ TimetableView::Pick TimetableView::CurrentPick() const
     const ModMain::CellTitles titles = HasCurrentCell()
         ? ModMain::TitlesOfCell(*g_, ModMain::Timetable_TimeOnTop, g_->Row(), g_->Col())
         : ModMain::CellTitles{};
-    return {Common::ToLong(g_->CellData()), TimetableLayout::ProjectPeriodOf(titles.TimeTitleID),
+    return {CurrentSlotID(), TimetableLayout::ProjectPeriodOf(titles.TimeTitleID),
             TimetableLayout::ProjectDayOf(titles.DayTitleID)};
+}
+
+int32_t TimetableView::CurrentSlotID() const
+{
+    return Common::ToLong(g_->CellData());
 }
 
 void TimetableView::SameSizeColumns()

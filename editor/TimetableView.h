@@ -55,6 +55,8 @@ public:
         int32_t projectDayID = 0;
     };
     Pick CurrentPick() const;
+    // The current cell's slot alone (0: none yet), without reading its titles.
+    int32_t CurrentSlotID() const;
 
     // Gives every body column the current column's width, every body row the
     // current row's height. Only with a current cell.
