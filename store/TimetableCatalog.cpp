@@ -23,30 +23,21 @@ bool binaryLess(const QString& x, const QString& y)
     return rank(ix->unicode()) < rank(iy->unicode());
 }
 
-// A listed row with the value it sorts by; SQL orders NULL first.
-struct Keyed {
-    Keyed(const QVariant& key, CatalogEntry entry)
-        : nullKey(key.isNull()), key(Common::Nz(key)), entry(std::move(entry))
-    {
-    }
-
-    bool operator<(const Keyed& other) const
-    {
-        if (nullKey || other.nullKey) return nullKey && !other.nullKey;
-        return binaryLess(key, other.key);
-    }
-
-    bool nullKey;
-    QString key;
+// A listed row, and whether the text it sorts by was NULL (SQL orders NULL first).
+struct Row {
     CatalogEntry entry;
+    bool nullKey = false;
 };
 
-// The rows come in id order: a stable sort keeps it among equal keys, as the
-// engine's own sort does.
-void appendSorted(std::vector<CatalogEntry>& entries, std::vector<Keyed> rows)
+// Appends rows that came in id order, sorted by one of their texts as the
+// engine sorts: the sort is stable, so equal texts keep their id order.
+void appendSorted(std::vector<CatalogEntry>& entries, std::vector<Row> rows, QString CatalogEntry::*key)
 {
-    std::stable_sort(rows.begin(), rows.end());
-    for (Keyed& row : rows) entries.push_back(std::move(row.entry));
+    std::stable_sort(rows.begin(), rows.end(), [key](const Row& a, const Row& b) {
+        if (a.nullKey || b.nullKey) return a.nullKey && !b.nullKey;
+        return binaryLess(a.entry.*key, b.entry.*key);
+    });
+    for (Row& row : rows) entries.push_back(std::move(row.entry));
 }
 
 // Columns by number, as the statements below list them: no name lookups per row.
@@ -58,11 +49,11 @@ void appendCreated(std::vector<CatalogEntry>& entries)
                        "WHEN 'Room' THEN r.name WHEN 'Class' THEN c.name END FROM timetable t "
                        "JOIN tutor tu ON t.tutorid = tu.id JOIN subject s ON t.subjectid = s.id "
                        "JOIN room r ON t.roomid = r.id JOIN class c ON t.classid = c.id ORDER BY t.id"));
-    std::vector<Keyed> rows;
+    std::vector<Row> rows;
     rows.reserve(size_t(rs.RecordCount()));
     for (const auto& row : rs.TA() | std::views::drop(1))
-        rows.emplace_back(row[1], CatalogEntry{Common::Nz(row[2]), Common::Nz(row[1]), true, Common::ToLong(row[0])});
-    appendSorted(entries, std::move(rows));
+        rows.push_back({{Common::Nz(row[2]), Common::Nz(row[1]), true, Common::ToLong(row[0])}, row[1].isNull()});
+    appendSorted(entries, std::move(rows), &CatalogEntry::type);
 }
 
 // Owners of one kind that no timetable names, whatever that timetable's type.
@@ -71,11 +62,11 @@ void appendNotCreated(std::vector<CatalogEntry>& entries, const QString& kind)
     const auto rs = SQLite().Execute(QStringLiteral("SELECT id, name FROM %1 o WHERE id <> 1 AND NOT EXISTS "
                                                     "(SELECT 1 FROM timetable WHERE %1id = o.id) ORDER BY id")
                                          .arg(kind));
-    std::vector<Keyed> rows;
+    std::vector<Row> rows;
     rows.reserve(size_t(rs.RecordCount()));
     for (const auto& row : rs.TA() | std::views::drop(1))
-        rows.emplace_back(row[1], CatalogEntry{Common::Nz(row[1]), kind, false, Common::ToLong(row[0])});
-    appendSorted(entries, std::move(rows));
+        rows.push_back({{Common::Nz(row[1]), kind, false, Common::ToLong(row[0])}, row[1].isNull()});
+    appendSorted(entries, std::move(rows), &CatalogEntry::name);
 }
 
 // The reference form's steps.
