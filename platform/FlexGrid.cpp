@@ -105,7 +105,7 @@ QTableWidgetItem* FlexGrid::cell(int r, int c)
     return it;
 }
 
-std::unique_ptr<QTableWidgetItem> FlexGrid::newItem(int c) const
+std::unique_ptr<QTableWidgetItem> FlexGrid::newItem(int c)
 {
     // A copy of the column's blank: its flags and alignment are set once, not for every cell.
     std::unique_ptr<QTableWidgetItem>& blank = blanks_[size_t(c)];
