@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace {
@@ -37,7 +38,7 @@ frmTableOpen::frmTableOpen(MainWindow& main) : QDialog(main.Window()), main(main
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblSelect);
     layout->addWidget(g, 1);
-    layout->addWidget(buildButtonRow());
+    buildButtonRow(*layout);
     resize(520, 420);
     RefreshList();
 }
@@ -54,19 +55,21 @@ void frmTableOpen::buildGrid()
     g->SetColWidth(0, 3600);
     g->SetColWidth(1, 1500);
     g->SetColWidth(2, 1800);
+    // Names read from the left, whatever their length: set on the column, each row's name cell takes it.
+    g->SetColAlignment(0, 1);
     lblSelect->setBuddy(g);
     connect(g, &FlexGrid::DblClick, this, [this] { cmdOk_Click(); });
 }
 
-QWidget* frmTableOpen::buildButtonRow()
+// A row of the dialog's layout, not a widget of its own: every widget made adds to the opening.
+void frmTableOpen::buildButtonRow(QBoxLayout& into)
 {
-    auto* row = new QWidget(this);
-    Command1 = button(QStringLiteral("Command1"), QStringLiteral("Command1"), row);
-    cmdOk = button(QStringLiteral("cmdOk"), QStringLiteral("Open"), row);
-    cmdCancel = button(QStringLiteral("cmdCancel"), QStringLiteral("Cancel"), row);
+    Command1 = button(QStringLiteral("Command1"), QStringLiteral("Command1"), this);
+    cmdOk = button(QStringLiteral("cmdOk"), QStringLiteral("Open"), this);
+    cmdCancel = button(QStringLiteral("cmdCancel"), QStringLiteral("Cancel"), this);
     cmdOk->setDefault(true);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = new QHBoxLayout;
+    into.addLayout(layout);
     layout->addWidget(Command1);
     layout->addStretch(1);
     layout->addWidget(cmdOk);
@@ -74,7 +77,6 @@ QWidget* frmTableOpen::buildButtonRow()
     connect(Command1, &QPushButton::clicked, this, [this] { RefreshList(); });
     connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });
-    return row;
 }
 
 void frmTableOpen::RefreshList()
@@ -87,22 +89,37 @@ void frmTableOpen::RefreshList()
     // Sized once and filled where they stand: moving the current cell per row costs more than the rows.
     const std::vector<ModMain::CatalogEntry> entries = ModMain::TimetableCatalog();
     g->SetRows(1 + int(entries.size()));
-    int selectRow = -1;
-    for (int r = 1; r < g->Rows(); ++r) {
-        const ModMain::CatalogEntry& e = entries[size_t(r - 1)];
-        fillRow(r, e.name, e.type, e.created ? QStringLiteral("Created") : kNotCreated, e.id);
-        if (e.created && e.id == ModMain::TimetableID) selectRow = r;
-    }
-    selectStartRow(selectRow);
+    fillRows(entries);
+    selectStartRow(shownRow(entries));
     const bool any = g->Rows() > 1;
     g->setEnabled(any);
     cmdOk->setEnabled(any);
 }
 
+void frmTableOpen::fillRows(const std::vector<ModMain::CatalogEntry>& entries)
+{
+    {
+        // Every body cell is new: the view repaints the list once below
+        // instead of hearing of each cell as it is written.
+        const QSignalBlocker quiet(g->model());
+        for (int r = 1; r < g->Rows(); ++r) {
+            const ModMain::CatalogEntry& e = entries[size_t(r - 1)];
+            fillRow(r, e.name, e.type, e.created ? QStringLiteral("Created") : kNotCreated, e.id);
+        }
+    }
+    g->viewport()->update();
+}
+
+int frmTableOpen::shownRow(const std::vector<ModMain::CatalogEntry>& entries)
+{
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (entries[i].created && entries[i].id == ModMain::TimetableID) return int(i) + 1;
+    return -1;
+}
+
 void frmTableOpen::fillRow(int r, const QString& name, const QString& type, const QString& status, int32_t id)
 {
     g->SetTextMatrix(r, 0, name);
-    g->SetCellAlignmentAt(r, 0, 1); // names read from the left, whatever their length
     g->SetTextMatrix(r, 1, type);
     g->SetTextMatrix(r, 2, status);
     g->SetRowData(r, id);

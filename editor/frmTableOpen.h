@@ -3,11 +3,17 @@
 #include <QDialog>
 
 #include <cstdint>
+#include <vector>
 
 class FlexGrid;
 class MainWindow;
+class QBoxLayout;
 class QLabel;
 class QPushButton;
+
+namespace ModMain {
+struct CatalogEntry;
+} // namespace ModMain
 
 // Open Timetable: every timetable of the project ("Created") and every
 // class, tutor and room without one ("Not Created"). Open shows a created
@@ -30,7 +36,10 @@ public:
 
 private:
     void buildGrid();
-    QWidget* buildButtonRow();
+    void buildButtonRow(QBoxLayout& into);
+    void fillRows(const std::vector<ModMain::CatalogEntry>& entries);
+    // The grid row of the timetable the main window shows, or -1.
+    static int shownRow(const std::vector<ModMain::CatalogEntry>& entries);
     void fillRow(int r, const QString& name, const QString& type, const QString& status, int32_t id);
     void selectStartRow(int selectRow);
     // Offers to create a timetable for the owner of row r; the wizard runs on Yes.

@@ -99,12 +99,22 @@ QTableWidgetItem* FlexGrid::cell(int r, int c)
     checkCol(c);
     QTableWidgetItem* it = item(r, c);
     if (!it) {
-        it = new QTableWidgetItem;
-        it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        applyAlignment(it, c);
+        it = newItem(c).release();
         setItem(r, c, it);
     }
     return it;
+}
+
+std::unique_ptr<QTableWidgetItem> FlexGrid::newItem(int c)
+{
+    // A copy of the column's blank: its flags and alignment are set once, not for every cell.
+    std::unique_ptr<QTableWidgetItem>& blank = blanks_[size_t(c)];
+    if (!blank) {
+        blank = std::make_unique<QTableWidgetItem>();
+        blank->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        applyAlignment(blank.get(), c);
+    }
+    return std::unique_ptr<QTableWidgetItem>(blank->clone());
 }
 
 void FlexGrid::applyAlignment(QTableWidgetItem* it, int c) const
@@ -151,6 +161,7 @@ void FlexGrid::SetCols(int n)
     colData_.resize(size_t(n));
     colTwips_.resize(size_t(n), -1);
     colAlign_.resize(size_t(n), GeneralAlignment);
+    blanks_.resize(size_t(n));
     col_ = std::min(col_, n - 1);
     colSel_ = std::min(colSel_, n - 1);
     showSelection();
@@ -223,7 +234,16 @@ QString FlexGrid::TextMatrix(int r, int c) const
 
 void FlexGrid::SetTextMatrix(int r, int c, const QString& s)
 {
-    cell(r, c)->setText(s);
+    checkRow(r);
+    checkCol(c);
+    if (QTableWidgetItem* it = item(r, c)) {
+        it->setText(s);
+    } else {
+        // Written before the item joins the grid: the view hears of the new cell once, not twice.
+        std::unique_ptr<QTableWidgetItem> fresh = newItem(c);
+        fresh->setText(s);
+        setItem(r, c, fresh.release());
+    }
     if (c == stretchCol_ && r < fixedRows_) applyStretch(); // its title bounds how far it gives way
 }
 
@@ -330,6 +350,7 @@ void FlexGrid::SetColAlignment(int c, int code)
     checkCol(c);
     checkAlignmentCode(code);
     colAlign_[size_t(c)] = code;
+    blanks_[size_t(c)].reset();
     for (int r = 0; r < rowCount(); ++r)
         if (QTableWidgetItem* it = item(r, c)) applyAlignment(it, c);
 }

@@ -4,6 +4,7 @@
 #include <QTableWidget>
 #include <QVariant>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -182,6 +183,7 @@ private:
     bool hasCurrent() const { return row_ >= 0 && col_ >= 0; }
     QVariant dataAt(int r, int c, int role) const; // the cell's data in role, empty without an item
     QTableWidgetItem* cell(int r, int c); // the cell's item, made on first write
+    std::unique_ptr<QTableWidgetItem> newItem(int c); // a blank cell of column c, not yet in the grid
     void applyAlignment(QTableWidgetItem* item, int c) const;
     void showSelection(); // puts the view's current index and selection in line with ours
     int colBorderAt(const QPoint& p) const; // column whose right border is under p, or -1
@@ -217,6 +219,7 @@ private:
     std::vector<int> rowTwips_, colTwips_; // sizes as set, so unchanged ones read back exactly
     std::vector<QVariant> rowData_, colData_;
     std::vector<int> colAlign_;
+    std::vector<std::unique_ptr<QTableWidgetItem>> blanks_; // per column, made on first use (newItem)
     int fixedRows_ = 1, fixedCols_ = 0;
     int resizing_ = ResizeNone;
     bool sortOnTitle_ = false;

@@ -23,4 +23,9 @@ struct CatalogEntry {
 // each kind sorted by name. Reserved rows (id 1) are never listed.
 std::vector<CatalogEntry> TimetableCatalog();
 
+// The same list read the slow, literal way (a count of timetables for every
+// owner, the engine sorting each statement): the reference the fast form
+// above is checked against.
+std::vector<CatalogEntry> TimetableCatalogOwnerByOwner();
+
 } // namespace ModMain

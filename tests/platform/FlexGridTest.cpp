@@ -283,6 +283,9 @@ TEST(FlexGrid, ColumnAlignmentCodes)
     EXPECT_EQ(g.CellAlignmentAt(2, 1), 1);
     EXPECT_EQ(align(1, 1), Qt::AlignRight | Qt::AlignVCenter);
     EXPECT_EQ(align(2, 1), Qt::AlignLeft | Qt::AlignVCenter);
+    // A cell first written after the change takes the column's new alignment too.
+    g.SetTextMatrix(0, 1, QStringLiteral("later"));
+    EXPECT_EQ(align(0, 1), Qt::AlignLeft | Qt::AlignVCenter);
     EXPECT_EQ(errorNumber([&] { g.SetColAlignment(1, 10); }), 380);
 }
 

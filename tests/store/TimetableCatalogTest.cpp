@@ -2,6 +2,9 @@
 #include "StoreTest.h"
 #include "store/TimetableFormat.h"
 
+#include <algorithm>
+#include <map>
+
 using namespace ModMain;
 
 using TimetableCatalogStore = StoreTest;
@@ -44,6 +47,65 @@ TEST_F(TimetableCatalogStore, OwnerNamedByAnyTimetableIsNeverNotCreated)
                                     "VALUES ('Tutor', ?, 1, ?, 1)"),
                      {cls, tutor});
     for (const CatalogEntry& e : TimetableCatalog()) EXPECT_TRUE(e.created) << e.name.toStdString();
+}
+
+// Names and types whose order the engine's sort decides: case, accents, NULL
+// and empty, duplicates, and a character beyond U+FFFF beside one just below
+// it, which UTF-16 units alone would put the other way round.
+TEST_F(TimetableCatalogStore, FastFormListsAsTheOwnerByOwnerReference)
+{
+    const auto insert = [](const QString& sql, const QVariantList& values = {}) {
+        SQLite().Execute(sql, values);
+        return SQLite().GetInsertID();
+    };
+    const auto timetable = [&](const QVariant& type, int32_t cls, int32_t room, int32_t tutor, int32_t subject) {
+        return insert(QStringLiteral("INSERT INTO Timetable (Type, ClassID, RoomID, TutorID, SubjectID) "
+                                     "VALUES (?, ?, ?, ?, ?)"),
+                      {type, cls, room, tutor, subject});
+    };
+    const QStringList names{QStringLiteral("smith"),
+                            QStringLiteral("Smith"),
+                            QStringLiteral("\u00C9mile"),
+                            QStringLiteral("Emile"),
+                            QStringLiteral("Zo\u00EB"),
+                            QStringLiteral("Zoe"),
+                            QString::fromUcs4(U"\U0001F600 Smiley"),
+                            QStringLiteral("\uE000 Private"),
+                            QStringLiteral("Smith"),
+                            QString(),
+                            QStringLiteral("10"),
+                            QStringLiteral("9")};
+    std::map<QString, std::vector<int32_t>> ids;
+    for (const char* kind : {"Tutor", "Room", "Class"})
+        for (const QString& name : names) {
+            const QVariant value = name.isNull() ? QVariant() : QVariant(name);
+            ids[QLatin1String(kind)].push_back(
+                insert(QStringLiteral("INSERT INTO %1 (name) VALUES (?)").arg(QLatin1String(kind)), {value}));
+        }
+    insert(QStringLiteral("INSERT INTO Tutor (name) VALUES ('')"));
+    const int32_t subject = school.AddSubject(QStringLiteral("Maths"));
+    // Created in an order that the types then regroup.
+    timetable(QStringLiteral("Tutor"), 1, 1, ids["Tutor"][4], 1);
+    timetable(QStringLiteral("Class"), ids["Class"][7], 1, 1, 1);
+    timetable(QVariant(), 1, 1, 1, 1);
+    timetable(QStringLiteral("Subject"), 1, 1, 1, subject);
+    timetable(QStringLiteral("class"), ids["Class"][6], 1, 1, 1);
+    timetable(QStringLiteral("Tutor"), ids["Class"][0], 1, ids["Tutor"][1], 1); // names a class too
+    timetable(QStringLiteral("Room"), 1, ids["Room"][9], 1, 1);
+    timetable(QStringLiteral("\u00C9tage"), 1, 1, 1, 1);
+    timetable(QStringLiteral("Tutor"), 1, 1, ids["Tutor"][0], 1);
+
+    const std::vector<CatalogEntry> reference = TimetableCatalogOwnerByOwner();
+    EXPECT_EQ(TimetableCatalog(), reference);
+    // The comparison means something: the engine put the character beyond
+    // U+FFFF after the one below it, and owners named by a timetable are not listed.
+    const auto at = [&](const QString& name, const QString& type) {
+        return std::find_if(reference.begin(), reference.end(),
+                            [&](const CatalogEntry& e) { return !e.created && e.name == name && e.type == type; });
+    };
+    EXPECT_LT(at(names[7], QStringLiteral("Tutor")), at(names[6], QStringLiteral("Tutor")));
+    EXPECT_EQ(at(QStringLiteral("smith"), QStringLiteral("Tutor")), reference.end());
+    EXPECT_EQ(at(names[0], QStringLiteral("Class")), reference.end());
 }
 
 TEST_F(TimetableCatalogStore, EmptyProjectListsNothing)
