@@ -13,6 +13,7 @@
 #include "store/ui/CurrentSlot.h"
 
 #include <QKeyEvent>
+#include <QScopeGuard>
 
 using ModMain::EntityKind;
 
@@ -51,7 +52,10 @@ bool CellEditing::eventFilter(QObject* watched, QEvent* event)
 
 ModMain::EditedCell CellEditing::CurrentCell() const
 {
-    const TimetableView::Pick pick = view_.CurrentPick();
+    // A press may make the cell's slot, but never moves the cell.
+    const TimetableView::Pick pick = pressed_
+        ? TimetableView::Pick{view_.CurrentSlotID(), pressed_->projectPeriodID, pressed_->projectDayID}
+        : view_.CurrentPick();
     return {ModMain::TimetableID, ModMain::Timetable_TimetableType, pick.slotID, pick.projectPeriodID,
             pick.projectDayID};
 }
@@ -66,11 +70,13 @@ bool CellEditing::onBodyCell() const
 
 void CellEditing::ListMouseDown(ResourcePanel& panel, int Button, int Shift, double X, double Y)
 {
-    const ModMain::EditedCell before = CurrentCell();
+    const TimetableView::Pick before = view_.CurrentPick();
+    pressed_ = PressedCell{before.projectPeriodID, before.projectDayID};
+    const auto released = qScopeGuard([this] { pressed_.reset(); });
     FlexGrid& list = *panel.List();
     DoListSelect(ModMain::TypeName(panel.Kind()), list, list.Col(), Button, Shift, X, Y);
     // The press may have made the cell's slot.
-    panel.RefreshSelection(view_.CurrentSlotID(), before.ProjectTimeTitleID, before.ProjectDayTitleID);
+    panel.RefreshSelection(view_.CurrentSlotID(), before.projectPeriodID, before.projectDayID);
 }
 
 void CellEditing::ListKeyTick(ResourcePanel& panel)

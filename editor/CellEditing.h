@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class FlexGrid;
@@ -59,4 +60,10 @@ private:
     QWidget* window_;
     std::function<void()> showTutorMenu_;
     std::vector<ResourcePanel*> watched_;
+    // Where the cell a list press acts on stands, read once for the whole press.
+    struct PressedCell {
+        int32_t projectPeriodID = 0;
+        int32_t projectDayID = 0;
+    };
+    std::optional<PressedCell> pressed_;
 };
