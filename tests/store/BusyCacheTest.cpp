@@ -37,7 +37,7 @@ int32_t firstID(const QString& sql)
     return SQLite().Execute(sql).Long(QStringLiteral("ID"));
 }
 
-void run(const QString& sql)
+void runSql(const QString& sql)
 {
     SQLite().Execute(sql);
 }
@@ -87,7 +87,7 @@ const Change kChanges[] = {
      }},
     {"SlotRemovedAndItsRowsLeftBehind",
      [](BigSchool&, const QString&) {
-         run(QStringLiteral("DELETE FROM Slot WHERE ID = (SELECT MIN(SlotID) FROM TutorSlot)"));
+         runSql(QStringLiteral("DELETE FROM Slot WHERE ID = (SELECT MIN(SlotID) FROM TutorSlot)"));
      }},
     {"SlotMovedToAnotherPeriod",
      [](BigSchool& big, const QString&) {
@@ -97,9 +97,9 @@ const Change kChanges[] = {
      }},
     {"TitleRemoved",
      [](BigSchool&, const QString&) {
-         run(QStringLiteral("DELETE FROM TimeTitle WHERE ID = (SELECT MIN(ID) FROM TimeTitle)"));
+         runSql(QStringLiteral("DELETE FROM TimeTitle WHERE ID = (SELECT MIN(ID) FROM TimeTitle)"));
      }},
-    {"WholeTableEmptied", [](BigSchool&, const QString&) { run(QStringLiteral("DELETE FROM ClassSlot")); }},
+    {"WholeTableEmptied", [](BigSchool&, const QString&) { runSql(QStringLiteral("DELETE FROM ClassSlot")); }},
     {"ChangeRolledBack",
      [](BigSchool& big, const QString&) {
          const int32_t slot = firstID(QStringLiteral("SELECT MIN(SlotID) AS ID FROM TutorSlot"));
@@ -113,9 +113,9 @@ const Change kChanges[] = {
     {"StatementFailedPartWay",
      [](BigSchool&, const QString&) {
          // The copies go in one by one until a copy's id meets an existing row.
-         EXPECT_THROW(run(QStringLiteral("INSERT INTO TutorSlot (id, SlotID, TutorID) "
-                                         "SELECT id + (SELECT MAX(id) FROM TutorSlot) - 2, SlotID, TutorID "
-                                         "FROM TutorSlot ORDER BY id DESC")),
+         EXPECT_THROW(runSql(QStringLiteral("INSERT INTO TutorSlot (id, SlotID, TutorID) "
+                                            "SELECT id + (SELECT MAX(id) FROM TutorSlot) - 2, SlotID, TutorID "
+                                            "FROM TutorSlot ORDER BY id DESC")),
                       AppError);
      }},
     {"AnotherProgramCommitted",
