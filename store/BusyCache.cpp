@@ -40,7 +40,7 @@ QString cellRowsSql()
 // One assignment row with the project day and period its slot stands at,
 // under the same conditions as cellRowsSql; no row when it is gone or its
 // slot stands nowhere.
-QString rowPlaceSql(const AssignmentTable& t)
+QString rowPlaceText(const AssignmentTable& t)
 {
     return QStringLiteral("SELECT %1.%2 AS EntityID, Slot.ID AS ID, TimeTitle.ProjectTimeTitleID AS Period, "
                           "DayTitle.ProjectDayTitleID AS Day FROM %1, Slot, DayTitle, TimeTitle "
@@ -48,6 +48,32 @@ QString rowPlaceSql(const AssignmentTable& t)
                           "AND TimeTitle.ID = Slot.TimeTitleID AND DayTitle.TimetableID = Slot.TimetableID "
                           "AND TimeTitle.TimetableID = Slot.TimetableID;")
         .arg(QLatin1String(t.table), QLatin1String(t.column));
+}
+
+// The assignment rows of one slot.
+QString slotRowsText(const AssignmentTable& t)
+{
+    return QStringLiteral("SELECT id FROM %1 WHERE SlotID = ?;").arg(QLatin1String(t.table));
+}
+
+// A statement's text for each kind, built once: a tick follows a few rows.
+std::array<QString, 4> textsFor(QString (*text)(const AssignmentTable&))
+{
+    std::array<QString, 4> texts;
+    for (const EntityKind kind : AllEntityKinds) texts[size_t(kind)] = text(TablesOf(kind));
+    return texts;
+}
+
+const QString& rowPlaceSql(EntityKind kind)
+{
+    static const std::array<QString, 4> texts = textsFor(rowPlaceText);
+    return texts[size_t(kind)];
+}
+
+const QString& slotRowsSql(EntityKind kind)
+{
+    static const std::array<QString, 4> texts = textsFor(slotRowsText);
+    return texts[size_t(kind)];
 }
 
 } // namespace
@@ -133,9 +159,7 @@ void BusyCache::followSlots()
     for (const int64_t slot : changedSlots_)
         for (const EntityKind kind : AllEntityKinds) {
             if (!holdsKind(kind)) continue;
-            const AssignmentTable& t = TablesOf(kind);
-            auto rs = db_.Execute(QStringLiteral("SELECT id FROM %1 WHERE SlotID = ?;").arg(QLatin1String(t.table)),
-                                  {qlonglong(slot)});
+            auto rs = db_.Execute(slotRowsSql(kind), {qlonglong(slot)});
             for (; !rs.Eof(); rs.MoveNext())
                 changedRows_[indexOf(kind)].push_back(Common::ToLong(rs.Field(QStringLiteral("id"))));
         }
@@ -166,7 +190,7 @@ void BusyCache::followRows(EntityKind kind)
 // row is gone or its answer is not kept.
 BusyCache::Entry* BusyCache::place(EntityKind kind, int64_t rowid)
 {
-    auto rs = db_.Execute(rowPlaceSql(TablesOf(kind)), {qlonglong(rowid)});
+    auto rs = db_.Execute(rowPlaceSql(kind), {qlonglong(rowid)});
     if (rs.Eof()) return nullptr;
     const auto entry = entries_.find(Key{kind, rs.Long(QStringLiteral("Period")), rs.Long(QStringLiteral("Day"))});
     if (entry == entries_.end()) return nullptr;

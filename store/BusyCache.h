@@ -46,7 +46,6 @@ private:
 
     void catchUp();
     void readCell(int32_t ProjectTimeTitleID, int32_t ProjectDayTitleID);
-    void clear();
     void followSlots();
     void followRows(EntityKind kind);
     Entry* place(EntityKind kind, int64_t rowid);

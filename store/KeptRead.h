@@ -3,6 +3,7 @@
 #include "store/ModMain.h"
 #include "store/clsSQLite.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -22,7 +23,10 @@ public:
 
     const Value& Get()
     {
-        std::vector<clsSQLite::TableMark> now = marks();
+        // The epoch first: it looks once for changes no row told of.
+        Marks now{ModMain::SQLite().ChangeEpoch(), {}};
+        now.changes.reserve(tables_.size());
+        for (const std::string& table : tables_) now.changes.push_back(ModMain::SQLite().ChangesTo(table));
         if (!value_ || now != marks_) {
             value_.reset(); // a read that fails keeps nothing
             value_ = read_();
@@ -32,16 +36,14 @@ public:
     }
 
 private:
-    std::vector<clsSQLite::TableMark> marks() const
-    {
-        std::vector<clsSQLite::TableMark> marks;
-        marks.reserve(tables_.size());
-        for (const std::string& table : tables_) marks.push_back(ModMain::SQLite().MarkOf(table));
-        return marks;
-    }
+    struct Marks {
+        int64_t epoch = -1;
+        std::vector<int64_t> changes; // by table, as tables_ lists them
+        bool operator==(const Marks&) const = default;
+    };
 
     std::vector<std::string> tables_;
     std::function<Value()> read_;
     std::optional<Value> value_;
-    std::vector<clsSQLite::TableMark> marks_;
+    Marks marks_;
 };

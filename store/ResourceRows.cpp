@@ -6,17 +6,21 @@
 #include <array>
 
 namespace ResourceRows {
+namespace {
+
+// The kind's rows, read again when its table changes.
+KeptRead<std::vector<Row>> keptList(ModMain::EntityKind kind)
+{
+    return {{ModMain::TypeName(kind).toStdString()}, [kind] { return ReadListRows(kind); }};
+}
+
+} // namespace
 
 std::vector<Row> ListRows(ModMain::EntityKind kind)
 {
-    static std::array<KeptRead<std::vector<Row>>, 4> kept = [] {
-        auto keep = [](ModMain::EntityKind k) {
-            return KeptRead<std::vector<Row>>({ModMain::TypeName(k).toStdString()}, [k] { return ReadListRows(k); });
-        };
-        using ModMain::EntityKind;
-        return std::array{keep(EntityKind::Tutor), keep(EntityKind::Subject), keep(EntityKind::Room),
-                          keep(EntityKind::Class)};
-    }();
+    using ModMain::EntityKind;
+    static std::array kept{keptList(EntityKind::Tutor), keptList(EntityKind::Subject), keptList(EntityKind::Room),
+                           keptList(EntityKind::Class)};
     return kept[size_t(kind)].Get();
 }
 

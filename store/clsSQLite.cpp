@@ -266,11 +266,10 @@ int64_t clsSQLite::ChangeEpoch()
     return epoch_;
 }
 
-clsSQLite::TableMark clsSQLite::MarkOf(std::string_view table)
+int64_t clsSQLite::ChangesTo(std::string_view table) const
 {
-    const int64_t epoch = ChangeEpoch();
     const auto found = changesTo_.find(lowerName(table));
-    return {epoch, found == changesTo_.end() ? 0 : found->second};
+    return found == changesTo_.end() ? 0 : found->second;
 }
 
 // Rows inserted, updated or deleted on this connection since it opened, a

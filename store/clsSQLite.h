@@ -70,14 +70,10 @@ public:
     // rollback, a whole table emptied at once, another program's commit.
     int64_t ChangeEpoch();
 
-    // Moves whenever a row of the table may have changed. A read kept with
-    // the marks of the tables it reads holds while they stand.
-    struct TableMark {
-        int64_t epoch = -1;
-        int64_t changes = -1;
-        bool operator==(const TableMark&) const = default;
-    };
-    TableMark MarkOf(std::string_view table);
+    // Rows of the table this connection has changed since it was made. A
+    // read kept with these counts of its tables and the epoch holds while
+    // they stand.
+    int64_t ChangesTo(std::string_view table) const;
 
     // One write of several rows: begun on construction, rolled back on
     // destruction unless Commit() ran, so an early return or an exception

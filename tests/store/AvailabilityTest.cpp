@@ -101,16 +101,7 @@ TEST_F(AvailabilityTest, OtherKindsAndOtherEntitiesDoNotCount)
 
 TEST_F(AvailabilityTest, GroupedAnswerAgreesWithTheClashTestOnAGeneratedSchool)
 {
-    BigSchoolOptions small;
-    small.tutors = 12;
-    small.rooms = 6;
-    small.classes = 5;
-    small.subjects = 4;
-    small.classTimetables = 5;
-    small.tutorTimetables = 3;
-    small.roomTimetables = 2;
-    small.days = 2;
-    small.periods = 3;
+    const BigSchoolOptions small = SmallBigSchool();
     const BigSchool big = BuildBigSchool(small);
     const std::pair<EntityKind, const std::vector<int32_t>*> lists[] = {
         {EntityKind::Tutor, &big.tutors}, {EntityKind::Room, &big.rooms}, {EntityKind::Class, &big.classes}};

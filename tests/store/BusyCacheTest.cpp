@@ -17,21 +17,6 @@ using namespace ModMain;
 
 namespace {
 
-BigSchoolOptions smallSchool()
-{
-    BigSchoolOptions small;
-    small.tutors = 10;
-    small.rooms = 5;
-    small.classes = 5;
-    small.subjects = 4;
-    small.classTimetables = 4;
-    small.tutorTimetables = 3;
-    small.roomTimetables = 2;
-    small.days = 2;
-    small.periods = 3;
-    return small;
-}
-
 int32_t firstID(const QString& sql)
 {
     return SQLite().Execute(sql).Long(QStringLiteral("ID"));
@@ -132,7 +117,7 @@ const Change kChanges[] = {
 
 class BusyCacheTest : public StoreTest, public ::testing::WithParamInterface<Change> {
 protected:
-    void SetUp() override { big = BuildBigSchool(smallSchool()); }
+    void SetUp() override { big = BuildBigSchool(SmallBigSchool()); }
 
     template <typename Visit>
     void everyAnswer(Visit visit)
