@@ -97,6 +97,8 @@ void frmMain::FirstRun()
                        "it useful to follow the getting started tutorial. Would you like to view it now?"),
         MsgBox::vbQuestion | MsgBox::vbYesNoCancel);
     if (answer == MsgBox::vbYes) HelpWindow::ShowTopic(3);
+    // The tutorial is read beside the wizard's steps, never over their buttons.
+    const HelpBesideDialogs besideSteps;
     mnuFileNewProject_Click();
     if (!Project::IsOpen()) NoProject();
 }

@@ -6,6 +6,7 @@
 #include "platform/core/AppPath.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -25,7 +26,11 @@ namespace {
 
 constexpr int kContentsContext = 1;
 constexpr int kNarrowestWidth = 480;
+// Beside a dialog the help may be narrower still: over the dialog it would
+// hide what the dialog asks.
+constexpr int kNarrowestBesideDialog = 320;
 constexpr int kSideBySideWidth = 760;
+constexpr int kTabsWidth = 330; // the contents, index and search beside the page
 constexpr int kFileRole = Qt::UserRole;
 
 QPointer<HelpWindow>& instance()
@@ -82,7 +87,7 @@ QWidget* HelpWindow::buildPanes()
     panes_->addWidget(buildTabs());
     panes_->addWidget(buildBrowser());
     panes_->setStretchFactor(1, 1);
-    panes_->setSizes({330, 650});
+    panes_->setSizes({kTabsWidth, 650});
     return panes_;
 }
 
@@ -224,10 +229,41 @@ HelpWindow& HelpWindow::Shared()
 // neither is cut.
 void HelpWindow::fitPanes()
 {
-    if (width() >= kSideBySideWidth) return;
-    panes_->setOrientation(Qt::Vertical);
+    const Qt::Orientation fitting = width() >= kSideBySideWidth ? Qt::Horizontal : Qt::Vertical;
+    if (panes_->orientation() == fitting) return;
+    panes_->setOrientation(fitting);
+    if (fitting == Qt::Horizontal) {
+        panes_->setSizes({kTabsWidth, width() - kTabsWidth});
+        return;
+    }
     const int height = panes_->height();
     panes_->setSizes({height * 2 / 5, height - height * 2 / 5});
+}
+
+void HelpWindow::StayClearOf(const QWidget& dialog)
+{
+    if (!isVisible() || !frameGeometry().intersects(dialog.frameGeometry())) return;
+    WindowPlacement::BesideDialog(*this, dialog, kNarrowestBesideDialog);
+    fitPanes();
+}
+
+HelpBesideDialogs::HelpBesideDialogs()
+{
+    qApp->installEventFilter(this);
+}
+
+HelpBesideDialogs::~HelpBesideDialogs()
+{
+    qApp->removeEventFilter(this);
+}
+
+// A dialog's place and size are settled once it is shown to its parent.
+bool HelpBesideDialogs::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::ShowToParent) return false;
+    const auto* dialog = qobject_cast<const QDialog*>(watched);
+    if (HelpWindow* help = HelpWindow::Current(); dialog && dialog->isWindow() && help) help->StayClearOf(*dialog);
+    return false;
 }
 
 HelpWindow* HelpWindow::Current()

@@ -27,6 +27,10 @@ public:
 
     QString PageShown() const; // file name of the page in view
 
+    // Moves the window off `dialog` when it lies over it (see
+    // WindowPlacement::BesideDialog).
+    void StayClearOf(const QWidget& dialog);
+
 private:
     HelpWindow();
     static HelpWindow& Shared();
@@ -56,4 +60,18 @@ private:
     QListWidget* index_ = nullptr;
     QLineEdit* searchText_ = nullptr;
     QListWidget* results_ = nullptr;
+};
+
+// While it lives, every dialog that opens over the help window moves the
+// help beside it: the tutorial stays readable next to a wizard's steps and
+// never hides their buttons.
+class HelpBesideDialogs : public QObject {
+public:
+    HelpBesideDialogs();
+    ~HelpBesideDialogs() override;
+    HelpBesideDialogs(const HelpBesideDialogs&) = delete;
+    HelpBesideDialogs& operator=(const HelpBesideDialogs&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };

@@ -4,10 +4,12 @@
 #include <QGuiApplication>
 #include <QRect>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
+#include <vector>
 
 namespace WindowPlacement {
 namespace {
@@ -18,10 +20,66 @@ QPointer<QWidget>& mainWindow()
     return window;
 }
 
+constexpr int kButtonClearance = 8; // pixels kept free around a dialog's buttons
+
 void centreAt(QWidget& window, const QPoint& centre)
 {
     const QSize size = window.frameGeometry().size();
     window.move(centre - QPoint(size.width() / 2, size.height() / 2));
+}
+
+// The frame, on the side of `target` with more room in `area`: as wide as
+// that room, but no narrower than `minimumWidth` and no wider than `frame`;
+// level with the target's middle.
+QRect besideTarget(const QSize& frame, const QRect& target, const QRect& area, int minimumWidth)
+{
+    const int roomLeft = target.left() - area.left();
+    const int roomRight = area.right() - target.right();
+    const int width = std::min(std::max(std::max(roomLeft, roomRight), minimumWidth), frame.width());
+    const int height = std::min(frame.height(), area.height());
+    const int x = roomRight >= roomLeft ? std::min(target.right() + 1, area.right() + 1 - width)
+                                        : std::max(target.left() - width, area.left());
+    const int y = std::clamp(target.center().y() - height / 2, area.top(), area.bottom() + 1 - height);
+    return {x, y, width, height};
+}
+
+// A frame over `buttons` keeps to the larger room above or below them.
+QRect clearOf(QRect frame, const QRect& buttons, const QRect& area)
+{
+    if (buttons.isEmpty() || !frame.intersects(buttons)) return frame;
+    const int above = buttons.top() - area.top();
+    const int below = area.bottom() - buttons.bottom();
+    const int height = std::min(frame.height(), std::max(above, below));
+    frame.setHeight(height);
+    frame.moveTop(above >= below ? buttons.top() - height : buttons.bottom() + 1);
+    return frame;
+}
+
+// Sizes and moves a top-level window beside `target`, clear of `buttons`.
+void besideRect(QWidget& window, const QRect& target, const QRect& buttons, const QRect& area, int minimumWidth)
+{
+    // The frame the window manager adds, as far as it is known yet.
+    const QSize margins = window.frameGeometry().size() - window.size();
+    const QRect beside = besideTarget(window.size() + margins, target, area, minimumWidth + margins.width());
+    const QRect frame = clearOf(beside, buttons, area);
+    window.resize(frame.size() - margins);
+    window.move(frame.topLeft());
+}
+
+// The push buttons level with the lowest one, in global coordinates, with
+// some room around them.
+QRect bottomButtonRow(const QWidget& dialog)
+{
+    std::vector<QRect> shown;
+    for (const QPushButton* b : dialog.findChildren<QPushButton*>())
+        if (b->isVisibleTo(&dialog)) shown.emplace_back(b->mapToGlobal(QPoint(0, 0)), b->size());
+    if (shown.empty()) return {};
+    const QRect lowest = *std::max_element(shown.begin(), shown.end(),
+                                           [](const QRect& a, const QRect& b) { return a.bottom() < b.bottom(); });
+    QRect row;
+    for (const QRect& r : shown)
+        if (r.top() <= lowest.bottom() && r.bottom() >= lowest.top()) row |= r;
+    return row.adjusted(-kButtonClearance, -kButtonClearance, kButtonClearance, kButtonClearance);
 }
 
 } // namespace
@@ -62,18 +120,14 @@ void BesideMainWindow(QWidget& window, int minimumWidth)
         CentreOnScreen(window);
         return;
     }
-    const QRect area = screen->availableGeometry();
-    const QRect main = owner->frameGeometry();
-    const int roomLeft = main.left() - area.left();
-    const int roomRight = area.right() - main.right();
-    // The frame the window manager adds, as far as it is known yet.
-    const QSize frame = window.frameGeometry().size() - window.size();
-    const int width = std::clamp(std::max(roomLeft, roomRight) - frame.width(), minimumWidth, window.width());
-    const int height = std::min(window.height(), area.height() - frame.height());
-    window.resize(width, height);
-    const int x = roomRight >= roomLeft ? area.right() + 1 - width - frame.width() : area.left();
-    const int top = main.center().y() - (height + frame.height()) / 2;
-    window.move(x, std::clamp(top, area.top(), area.bottom() + 1 - height - frame.height()));
+    besideRect(window, owner->frameGeometry(), {}, screen->availableGeometry(), minimumWidth);
+}
+
+void BesideDialog(QWidget& window, const QWidget& dialog, int minimumWidth)
+{
+    const QScreen* screen = dialog.screen();
+    if (!screen) return;
+    besideRect(window, dialog.frameGeometry(), bottomButtonRow(dialog), screen->availableGeometry(), minimumWidth);
 }
 
 void CentreOnScreen(QWidget& window)

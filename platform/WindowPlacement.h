@@ -23,6 +23,11 @@ void CentreOnMainWindow(QWidget& window);
 // there, so that it hides as little as it can of the main window and of the
 // dialogs centred on it. Centred on the screen while the main window is not shown.
 void BesideMainWindow(QWidget& window, int minimumWidth);
+// The same beside a shown dialog. Where neither side has `minimumWidth` of
+// room the window overlaps the dialog, but never the row of push buttons
+// along its bottom: it keeps above that row, or below it where there is
+// more room.
+void BesideDialog(QWidget& window, const QWidget& dialog, int minimumWidth);
 // Moves a top-level window to the middle of its screen.
 void CentreOnScreen(QWidget& window);
 

@@ -295,18 +295,27 @@ void frmPrintPreview::appendTimetable(PrintData::Sheet&& sheet)
     document.AddTitledTable(std::move(title), GridTable(std::move(sheet), width, height));
 }
 
-// Fits the grid to the page's column: the shown timetable's periods or
-// days, counted in the orientation laid out last. Rebuilds only through the
-// width box, when the width is in range and changed.
+// A new layout is always built, with the width fitted to it even when
+// that width is out of the box's range: otherwise the list would name a
+// layout that neither the preview nor the paper shows.
 void frmPrintPreview::cboLayout_Click()
 {
     if (cboLayout->currentIndex() < 0) return;
+    fitWidth();
+    DoPrintPreview();
+}
+
+// Fits the grid to the page's column: the shown timetable's periods or
+// days, counted in the orientation laid out last. The caller rebuilds, so
+// the width box's own rebuild is held back.
+void frmPrintPreview::fitWidth()
+{
     const int columns = cboLayout->currentIndex() + 1;
     const int32_t n = TimeOnTop ? ModMain::GetTotalTimeTitlesForTimetable(ModMain::TimetableID)
                                 : ModMain::GetTotalDayTitlesForTimetable(ModMain::TimetableID);
     const double room = document.PageWidth() - document.ColumnSpacing() * columns - document.MarginLeft()
         - document.MarginRight();
-    const QScopedValueRollback atOnce(rebuildAtOnce, true);
+    const QScopedValueRollback quiet(fitting, true);
     txtColumnWidth->setText(Decimal(std::floor(room / columns / (n + 1))));
 }
 
@@ -315,7 +324,6 @@ void frmPrintPreview::cboOrientation_Click()
     document.SetOrientation(cboOrientation->currentText() == QLatin1String("Landscape") ? QPageLayout::Landscape
                                                                                         : QPageLayout::Portrait);
     cboLayout_Click();
-    DoPrintPreview();
 }
 
 void frmPrintPreview::cboToPrint_Click()
@@ -342,17 +350,16 @@ void frmPrintPreview::txtRowHeight_Change()
 // handler once more. A value out of range stays in the box without a
 // rebuild, and the next rebuild uses it. Typing and the arrows rebuild once
 // the changes pause, as a rebuild of many timetables takes a while; a width
-// fitted to the layout rebuilds at once.
+// fitted to the layout is built by the layout's handler.
 void frmPrintPreview::sizeBoxChanged(QLineEdit* box, double upperBound)
 {
+    if (fitting) return;
     if (!NumberIn(box->text())) box->setText(kStartSize);
     const double value = NumberIn(box->text()).value_or(0);
-    if (!(value > 10 && value < upperBound))
-        rebuildTimer.stop();
-    else if (rebuildAtOnce)
-        DoPrintPreview();
-    else
+    if (value > 10 && value < upperBound)
         rebuildTimer.start(Shell::Interval(kTypingPause));
+    else
+        rebuildTimer.stop();
 }
 
 void frmPrintPreview::Step(QLineEdit* box, double by)

@@ -22,9 +22,10 @@ class QToolButton;
 // "Print Preview": previews the shown timetable or every timetable of the
 // project, one to four columns per page, portrait or landscape, with the
 // grid's column width and row height in twips, and prints them. Every change
-// of a setting rebuilds the document (width and height only inside their
-// ranges, once typing in their boxes pauses); the paper guides only change
-// the display.
+// of a setting rebuilds the document (a typed width or height only inside
+// its range, once typing in its box pauses; a layout or orientation with the
+// width fitted to it, whatever that width); the paper guides only change the
+// display.
 class frmPrintPreview : public QDialog {
     Q_OBJECT
 public:
@@ -86,6 +87,7 @@ private:
     void connectHandlers();
     void Form_Load();
     void Form_Resize();
+    void fitWidth();
     void printAllTimetables();
     void appendTimetable(PrintData::Sheet&& sheet);
     void sizeBoxChanged(QLineEdit* box, double upperBound);
@@ -94,6 +96,6 @@ private:
     PrintDocument document;
     QWidget* buttonBar = nullptr;
     QTimer rebuildTimer;
-    bool rebuildAtOnce = false;
+    bool fitting = false; // the layout sets the width box and builds itself
     int builds = 0;
 };

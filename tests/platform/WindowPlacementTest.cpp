@@ -1,16 +1,23 @@
-// Dialogs, questions and help open centred on the main window.
+// Dialogs, questions and help open centred on the main window; help beside
+// a dialog, clear of its buttons.
 #include "platform/WindowPlacement.h"
 #include "platform/MsgBox.h"
 #include "support/Dialogs.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -100,4 +107,83 @@ TEST_F(Placement, AQuestionWithoutAShownOwnerIsCentredOnTheScreen)
                  MsgBox::vbYesNo);
     TestDialogs::InstallUnscriptedHandlers();
     expectNear(centre, screenCentre);
+}
+
+namespace {
+
+// A dialog with a button among its controls and a row of buttons along its bottom.
+struct ButtonedDialog {
+    QDialog dialog;
+    QPushButton* custom = new QPushButton(QStringLiteral("Custom..."), &dialog);
+    std::vector<QPushButton*> row;
+
+    explicit ButtonedDialog(const QRect& frame)
+    {
+        auto* layout = new QVBoxLayout(&dialog);
+        layout->addWidget(custom);
+        layout->addStretch(1);
+        auto* buttons = new QHBoxLayout;
+        buttons->addStretch(1);
+        for (const char* text : {"&Back", "&Next", "&Cancel"}) {
+            row.push_back(new QPushButton(QLatin1String(text), &dialog));
+            buttons->addWidget(row.back());
+        }
+        layout->addLayout(buttons);
+        dialog.setGeometry(frame);
+        dialog.show();
+    }
+    QRect Global(const QWidget* w) const { return {w->mapToGlobal(QPoint(0, 0)), w->size()}; }
+};
+
+} // namespace
+
+// A help window goes beside a dialog, on the side with room; where no side
+// has room it may cover the dialog, but not the buttons along its bottom.
+TEST(PlacementBesideADialog, BesideWhereThereIsRoomAndNeverOverTheButtonRow)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const int narrowest = 300;
+    ASSERT_GE(area.width(), 2 * narrowest + 100) << "a screen too small to try";
+    enum class Where { Right, Left, AboveButtons, BelowButtons };
+    struct Case {
+        const char* name;
+        QRect dialog;
+        Where where;
+    };
+    const int wide = area.width() - narrowest;
+    const Case cases[] = {
+        {"room on the right", {area.left() + 20, area.top() + 40, 200, 240}, Where::Right},
+        {"room on the left", {area.right() - 220, area.top() + 40, 200, 240}, Where::Left},
+        {"no room, buttons low", {area.left() + narrowest / 2, area.bottom() - 300, wide, 280}, Where::AboveButtons},
+        {"no room, buttons high", {area.left() + narrowest / 2, area.top() + 10, wide, 150}, Where::BelowButtons},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ButtonedDialog d(c.dialog);
+        QWidget help;
+        help.resize(980, 640);
+        help.show();
+        WindowPlacement::BesideDialog(help, d.dialog, narrowest);
+        const QRect frame = help.frameGeometry();
+        const QRect dialog = d.dialog.frameGeometry();
+        EXPECT_TRUE(area.contains(frame));
+        EXPECT_GE(help.width(), narrowest);
+        for (const QPushButton* b : d.row) EXPECT_FALSE(frame.intersects(d.Global(b)));
+        switch (c.where) {
+        case Where::Right:
+            EXPECT_GT(frame.left(), dialog.right());
+            EXPECT_EQ(frame.right(), area.right()) << "as wide as the room";
+            break;
+        case Where::Left:
+            EXPECT_LT(frame.right(), dialog.left());
+            EXPECT_EQ(frame.left(), area.left());
+            break;
+        case Where::AboveButtons:
+            EXPECT_TRUE(frame.intersects(dialog));
+            EXPECT_LT(frame.bottom(), d.Global(d.row.front()).top());
+            EXPECT_TRUE(frame.intersects(d.Global(d.custom))) << "only the bottom row is kept clear";
+            break;
+        case Where::BelowButtons: EXPECT_GT(frame.top(), d.Global(d.row.front()).bottom()); break;
+        }
+    }
 }

@@ -78,29 +78,41 @@ protected:
     int32_t shown = 0;
 };
 
+// Answers the print dialog with a PDF file: the one `file` names at the time.
+void PrintInto(const QString& file)
+{
+    frmPrintPreview::SetPrintDialog([&file](QPrinter& printer, QWidget*) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        return true;
+    });
+}
+
 TEST_F(PrintPreview, LoadingBuildsTheShownTimetableFittedToThePage)
 {
     // Portrait, one column: (11906 - 360 - 2 x 1440) / (N + 1), with N
     // the 5 days (floor 1444) or the 6 periods (1238) along the top.
+    // Built three times whichever orientation was laid out before: the
+    // items, the explicit build and the last fit to the shown timetable's
+    // own orientation; no fitted width adds a build of its own.
     struct Case {
         bool shownTimeOnTop;
         bool laidOutLastTimeOnTop; // from an earlier opening
-        int builds;
         const char* width;
         size_t gridRows;
     };
     const Case cases[] = {
-        {false, false, 3, "1444", 7},
-        {true, false, 4, "1238", 6}, // fitted first by days, again by periods
-        {true, true, 3, "1238", 6},
-        {false, true, 4, "1444", 7},
+        {false, false, "1444", 7},
+        {true, false, "1238", 6}, // fitted first by days, again by periods
+        {true, true, "1238", 6},
+        {false, true, "1444", 7},
     };
     for (const Case& c : cases) {
         SetTimeOnTop(shown, c.shownTimeOnTop);
         frmPrintPreview::TimeOnTop = c.laidOutLastTimeOnTop;
         const frmPrintPreview w;
         SCOPED_TRACE(c.width);
-        EXPECT_EQ(w.Builds(), c.builds);
+        EXPECT_EQ(w.Builds(), 3);
         EXPECT_EQ(w.txtColumnWidth->text(), QLatin1String(c.width));
         EXPECT_EQ(frmPrintPreview::TimeOnTop, c.shownTimeOnTop);
         ASSERT_EQ(w.Document().Tables().size(), 2u);
@@ -158,8 +170,8 @@ TEST_F(PrintPreview, ChangesRebuildOrNot)
     const Case cases[] = {
         // A size box rebuilds once its changes pause: once for a letter
         // turned into 1000, once for several keys.
-        {"a letter typed in the width", nothing, [](auto& w) { TypeAtEnd(w.txtColumnWidth, QStringLiteral("x")); }, 1, width,
-         "1000"},
+        {"a letter typed in the width", nothing, [](auto& w) { TypeAtEnd(w.txtColumnWidth, QStringLiteral("x")); }, 1,
+         width, "1000"},
         {"width emptied", nothing, [](auto& w) { w.txtColumnWidth->clear(); }, 1, width, "1000"},
         {"width typed in range", [](auto& w) { w.txtColumnWidth->setText(QStringLiteral("12")); },
          [](auto& w) { TypeAtEnd(w.txtColumnWidth, QStringLiteral("5")); }, 1, width, "125"},
@@ -186,19 +198,26 @@ TEST_F(PrintPreview, ChangesRebuildOrNot)
         {"height 2500 (wider range than the width)", nothing,
          [](auto& w) { w.txtRowHeight->setText(QStringLiteral("2500")); }, 1, height, "2500"},
         {"height down", nothing, [](auto& w) { Arrow(w.updownRowHeight, "down"); }, 1, height, "990"},
-        {"a letter typed in the height", nothing, [](auto& w) { TypeAtEnd(w.txtRowHeight, QStringLiteral("h")); }, 1, height,
-         "1000"},
+        {"a letter typed in the height", nothing, [](auto& w) { TypeAtEnd(w.txtRowHeight, QStringLiteral("h")); }, 1,
+         height, "1000"},
         {"paper guides", nothing, [](auto& w) { w.chkShowGuides->setChecked(true); }, 0, width, "1444"},
         {"all timetables", nothing, [](auto& w) { w.cboToPrint->setCurrentIndex(1); }, 1, width, "1444"},
+        // A layout or orientation rebuilds once, whether its fitted width
+        // changes the box, is in range, or neither.
         // (11906 - 2 x 360 - 2 x 1440) / 2 / 6, floor 692: a new width in range
         {"two columns", nothing, [](auto& w) { w.cboLayout->setCurrentIndex(1); }, 1, width, "692"},
-        // The fitted width is the one in the box already: nothing rebuilds.
         {"layout fitted to the same width", [](auto& w) { w.txtColumnWidth->setText(QStringLiteral("692")); },
-         [](auto& w) { w.cboLayout->setCurrentIndex(1); }, 0, width, "692"},
-        // (16838 - 360 - 2 x 1440) / 6, floor 2266: out of range, yet the orientation rebuilds
+         [](auto& w) { w.cboLayout->setCurrentIndex(1); }, 1, width, "692"},
+        // (16838 - 360 - 2 x 1440) / 6, floor 2266: out of range
         {"landscape", nothing, [](auto& w) { w.cboOrientation->setCurrentIndex(1); }, 1, width, "2266"},
         {"landscape in two columns", [](auto& w) { w.cboLayout->setCurrentIndex(1); },
-         [](auto& w) { w.cboOrientation->setCurrentIndex(1); }, 2, width, "1103"},
+         [](auto& w) { w.cboOrientation->setCurrentIndex(1); }, 1, width, "1103"},
+        {"one column after two in landscape",
+         [](auto& w) {
+             w.cboOrientation->setCurrentIndex(1);
+             w.cboLayout->setCurrentIndex(1);
+         },
+         [](auto& w) { w.cboLayout->setCurrentIndex(0); }, 1, width, "2266"},
     };
     for (const Case& c : cases) {
         frmPrintPreview w;
@@ -263,7 +282,7 @@ TEST_F(PrintPreview, AWidthOutOfRangeWaitsForTheNextBuild)
     EXPECT_EQ(Grid(again).columnWidths.front(), 2266);
 }
 
-TEST_F(PrintPreview, ALayoutFittedTooWideKeepsThePreviousBuild)
+TEST_F(PrintPreview, ALayoutFittedTooWideIsBuiltWithThatWidth)
 {
     // The shown timetable keeps one day: one grid column after the titles.
     ModMain::SQLite().Execute(QStringLiteral("DELETE FROM DayTitle WHERE TimetableID = ? AND ID <> ?"),
@@ -274,12 +293,62 @@ TEST_F(PrintPreview, ALayoutFittedTooWideKeepsThePreviousBuild)
     const int builds = w.Builds();
     w.cboLayout->setCurrentIndex(1); // (11906 - 720 - 2880) / 2 / 2: 2076
     EXPECT_EQ(w.txtColumnWidth->text(), QStringLiteral("2076"));
-    EXPECT_EQ(w.Builds(), builds);
-    EXPECT_EQ(w.Document().Columns(), 1);
-    w.cboLayout->setCurrentIndex(2); // (11906 - 1080 - 2880) / 3 / 2: 1324
     EXPECT_EQ(w.Builds(), builds + 1);
+    EXPECT_EQ(w.Document().Columns(), 2);
+    EXPECT_EQ(Grid(w).columnWidths.front(), 2076);
+    w.cboLayout->setCurrentIndex(2); // (11906 - 1080 - 2880) / 3 / 2: 1324
+    EXPECT_EQ(w.Builds(), builds + 2);
     EXPECT_EQ(w.Document().Columns(), 3);
     EXPECT_EQ(Grid(w).columnWidths.front(), 1324);
+}
+
+// In landscape the width fitted to one column is out of the box's range;
+// the layout chosen is still the one previewed and the one printed, in
+// either orientation.
+TEST_F(PrintPreview, TheLayoutChosenIsPreviewedAndPrinted)
+{
+    for (const char* name : {"8A", "9C"})
+        SetTimeOnTop(school.AddClassTimetable(school.AddClass(QLatin1String(name))), false);
+    QTemporaryDir dir;
+    QString file;
+    PrintInto(file);
+    struct Step {
+        int layout;
+        int columns;
+        int pages;
+        int secondTitlePage, secondTitleColumn;
+        double width[2]; // fitted in portrait, in landscape: 6 grid columns
+    };
+    const Step steps[] = {
+        {1, 2, 2, 0, 1, {692, 1103}},
+        {0, 1, 3, 1, 0, {1444, 2266}},
+        {2, 3, 1, 0, 1, {441, 715}},
+        {0, 1, 3, 1, 0, {1444, 2266}},
+    };
+    frmPrintPreview w;
+    w.cboToPrint->setCurrentIndex(1);
+    for (const int orientation : {1, 0}) {
+        w.cboOrientation->setCurrentIndex(orientation);
+        for (const Step& s : steps) {
+            w.cboLayout->setCurrentIndex(s.layout);
+            const std::string where = w.cboOrientation->currentText().toStdString() + ", "
+                + w.cboLayout->currentText().toStdString();
+            SCOPED_TRACE(where);
+            const PrintDocument& d = w.Document();
+            EXPECT_EQ(d.Columns(), s.columns);
+            EXPECT_EQ(d.PageCount(), s.pages);
+            EXPECT_EQ(TitleAt(w, 1).page, s.secondTitlePage);
+            EXPECT_EQ(TitleAt(w, 1).column, s.secondTitleColumn);
+            EXPECT_EQ(w.txtColumnWidth->text().toDouble(), s.width[orientation]);
+            EXPECT_EQ(Grid(w).columnWidths.front(), s.width[orientation]);
+            file = dir.filePath(QStringLiteral("layout-%1-%2.pdf").arg(orientation).arg(s.layout));
+            w.cmdPrint->click();
+            const QSizeF a4 = QPageSize(QPageSize::A4).size(QPageSize::Point);
+            const std::vector<QSizeF> printed = PdfPageSizes(file);
+            ASSERT_EQ(int(printed.size()), s.pages);
+            EXPECT_NEAR(printed.front().width(), orientation ? a4.height() : a4.width(), 1);
+        }
+    }
 }
 
 TEST_F(PrintPreview, AllTimetablesOnePerPageOrColumn)
@@ -544,11 +613,7 @@ TEST(PrintedSchool, EveryTimetableWholeOnItsPaper)
     ModMain::TimetableID = timetables.front();
     QTemporaryDir dir;
     QString file;
-    frmPrintPreview::SetPrintDialog([&file](QPrinter& printer, QWidget*) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(file);
-        return true;
-    });
+    PrintInto(file);
     frmPrintPreview w;
     w.cboToPrint->setCurrentIndex(1);
     int split = 0;
@@ -556,7 +621,6 @@ TEST(PrintedSchool, EveryTimetableWholeOnItsPaper)
         for (const int layout : {0, 1, 2, 3}) {
             w.cboOrientation->setCurrentIndex(orientation);
             w.cboLayout->setCurrentIndex(layout);
-            w.DoPrintPreview(); // where the fitted width is out of range
             const PrintDocument& d = w.Document();
             SCOPED_TRACE(w.cboOrientation->currentText().toStdString() + ", " + w.cboLayout->currentText().toStdString());
             ASSERT_EQ(d.Tables().size(), 2 * timetables.size());
