@@ -14,8 +14,10 @@
 // and room. A cell is free when it holds no subject and is no lunch, break
 // or unavailable cell nor on a lunch line. A subject's tutor is one of the
 // chosen tutors who teach it, or any chosen tutor when none of them does.
-// It writes Slot, SubjectSlot, TutorSlot and RoomSlot rows of that
-// timetable only, all of them in one transaction.
+// A lesson whose tutors (or rooms) were all busy at its cell then moves to
+// a free cell the fill left empty where it finds them. It writes Slot,
+// SubjectSlot, TutorSlot and RoomSlot rows of that timetable only, all of
+// them in one transaction.
 namespace AutoFill {
 
 struct SubjectRequest {
@@ -49,9 +51,18 @@ inline constexpr int32_t kSpacingPasses = 10;
 // the same rows for the same project and generator.
 enum class Form { Cached, StatementByStatement };
 
+// What a fill could not give: lessons left without a tutor although tutors
+// were chosen, and without a room although rooms were chosen.
+struct Shortfall {
+    int32_t LessonsWithoutTutor = 0;
+    int32_t LessonsWithoutRoom = 0;
+
+    bool operator==(const Shortfall&) const = default;
+};
+
 // Without a fill method of that id nothing is written and no progress is
 // reported. The sequence never holds more entries than the timetable has
 // free periods: periods asked beyond them are left out.
-void DoAutoFill(const Request& request, RandomSource& random, const Hooks& hooks = {}, Form form = Form::Cached);
+Shortfall DoAutoFill(const Request& request, RandomSource& random, const Hooks& hooks = {}, Form form = Form::Cached);
 
 } // namespace AutoFill

@@ -1,6 +1,7 @@
 #include "autofill/CandidatePicker.h"
 
 #include "autofill/Scoring.h"
+#include "store/Assignment.h"
 #include "store/Records.h"
 
 #include <map>
@@ -31,11 +32,18 @@ public:
     {
     }
 
-    void Place(int32_t id, const CellPlace& cell) override
+    int32_t Place(int32_t id, const CellPlace& cell) override
     {
-        if (counts_.Holds(id, cell.ProjectTimeTitleID, cell.ProjectDayTitleID, cell.SlotID)) return;
-        ModMain::CreateAssignmentRecord(kind_, cell.SlotID, id, false);
+        if (counts_.Holds(id, cell.ProjectTimeTitleID, cell.ProjectDayTitleID, cell.SlotID)) return 0;
+        const int32_t row = ModMain::CreateAssignmentRecord(kind_, cell.SlotID, id, false);
         counts_.Add(id, cell.ProjectTimeTitleID, cell.ProjectDayTitleID, cell.SlotID);
+        return row;
+    }
+
+    void Remove(int32_t id, int32_t row, const CellPlace& cell) override
+    {
+        AutoFillData::DeleteAssignmentRow(kind_, row);
+        counts_.Remove(id, cell.ProjectTimeTitleID, cell.ProjectDayTitleID, cell.SlotID);
     }
 
     std::vector<double> Scores(const std::vector<int32_t>& candidates, const CellPlace& cell) override
@@ -76,10 +84,13 @@ class StatementPicker final : public CandidatePicker {
 public:
     StatementPicker(EntityKind kind, int32_t TimetableID, int32_t Set) : CandidatePicker(kind, TimetableID, Set) {}
 
-    void Place(int32_t id, const CellPlace& cell) override
+    int32_t Place(int32_t id, const CellPlace& cell) override
     {
-        ModMain::CreateAssignmentRecord(kind_, cell.SlotID, id, true);
+        if (ModMain::IsAssigned(kind_, cell.SlotID, id)) return 0;
+        return ModMain::CreateAssignmentRecord(kind_, cell.SlotID, id, false);
     }
+
+    void Remove(int32_t, int32_t row, const CellPlace&) override { AutoFillData::DeleteAssignmentRow(kind_, row); }
 
     std::vector<double> Scores(const std::vector<int32_t>& candidates, const CellPlace& cell) override
     {

@@ -9,7 +9,7 @@
 #include <vector>
 
 // Chooses the tutor or room for a cell the fill has just given a subject,
-// and writes its assignment.
+// writes its assignment, and takes it back when the lesson moves.
 namespace AutoFill {
 
 // The cell being filled: its slot and its project period and day.
@@ -30,8 +30,11 @@ public:
     // The point value for the cell of each of `candidates`, at its index
     // (element 0 unused).
     virtual std::vector<double> Scores(const std::vector<int32_t>& candidates, const CellPlace& cell) = 0;
-    // Assigns the entity to the cell, unless the cell holds it already.
-    virtual void Place(int32_t EntityID, const CellPlace& cell) = 0;
+    // Assigns the entity to the cell, unless the cell holds it already;
+    // the new row's id, or 0 when none was written.
+    virtual int32_t Place(int32_t EntityID, const CellPlace& cell) = 0;
+    // Deletes row RowID, the entity's assignment to the cell that Place wrote.
+    virtual void Remove(int32_t EntityID, int32_t RowID, const CellPlace& cell) = 0;
 
     // A picker of the kind (Tutor or Room) over lists drawn from `chosen`,
     // scoring in the given form.

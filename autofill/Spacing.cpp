@@ -51,14 +51,23 @@ int32_t nearestOther(const std::vector<int32_t>& at, size_t& next, int32_t c, in
     return distance;
 }
 
+// The subject's point value at every position, in one sweep.
+std::vector<double> valuesAt(const std::vector<int32_t>& sequence, int32_t subject,
+                             const std::vector<double>& byDistance)
+{
+    const int32_t N = lastPosition(sequence);
+    const std::vector<int32_t> at = positionsOf(sequence, subject);
+    std::vector<double> value(size_t(N) + 1);
+    size_t next = 0;
+    for (int32_t c = 1; c <= N; ++c) value[size_t(c)] = byDistance[size_t(nearestOther(at, next, c, N))];
+    return value;
+}
+
 // Where the subject at position i scores highest, keeping i on ties.
 int32_t bestPosition(const std::vector<int32_t>& sequence, int32_t i, const std::vector<double>& byDistance)
 {
     const int32_t N = lastPosition(sequence);
-    const std::vector<int32_t> at = positionsOf(sequence, sequence[size_t(i)]);
-    std::vector<double> value(size_t(N) + 1);
-    size_t next = 0;
-    for (int32_t c = 1; c <= N; ++c) value[size_t(c)] = byDistance[size_t(nearestOther(at, next, c, N))];
+    const std::vector<double> value = valuesAt(sequence, sequence[size_t(i)], byDistance);
     int32_t best = i;
     for (int32_t c = 1; c <= N; ++c)
         if (value[size_t(c)] > value[size_t(best)]) best = c;
@@ -112,6 +121,19 @@ void SpacingPass(std::vector<int32_t>& sequence, int32_t SubjectSet, const Yield
 void SpacingPassByScan(std::vector<int32_t>& sequence, int32_t SubjectSet, const Yield& yield)
 {
     pass(sequence, yield, [&](int32_t i) { return bestPositionByScan(sequence, i, SubjectSet); });
+}
+
+std::vector<double> PointValuesAt(const std::vector<int32_t>& sequence, int32_t subject, int32_t SubjectSet)
+{
+    return valuesAt(sequence, subject, valuesByDistance(lastPosition(sequence), SubjectSet));
+}
+
+std::vector<double> PointValuesAtByScan(const std::vector<int32_t>& sequence, int32_t subject, int32_t SubjectSet)
+{
+    std::vector<double> value(sequence.size());
+    for (int32_t c = 1; c <= lastPosition(sequence); ++c)
+        value[size_t(c)] = ModMain::GetSubjectPointValue(sequence, c, subject, SubjectSet);
+    return value;
 }
 
 } // namespace AutoFill

@@ -22,4 +22,10 @@ void SpacingPass(std::vector<int32_t>& sequence, int32_t SubjectSet, const std::
 // The same pass scoring every position by a scan of the whole sequence.
 void SpacingPassByScan(std::vector<int32_t>& sequence, int32_t SubjectSet, const std::function<void()>& yield = {});
 
+// The point value of `subject` at each position of the sequence (element 0
+// unused), its entries standing where they are: in one sweep, and by a scan
+// of the whole sequence for each position.
+std::vector<double> PointValuesAt(const std::vector<int32_t>& sequence, int32_t subject, int32_t SubjectSet);
+std::vector<double> PointValuesAtByScan(const std::vector<int32_t>& sequence, int32_t subject, int32_t SubjectSet);
+
 } // namespace AutoFill

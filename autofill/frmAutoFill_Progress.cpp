@@ -97,6 +97,10 @@ QWidget* frmAutoFill_Progress::buildStatusPanel()
     Label2 = new QLabel(QStringLiteral("Processing:"), panel);
     Label2->setObjectName(QStringLiteral("Label2"));
     column->addWidget(Label2);
+    shortfallLabel = new QLabel(panel);
+    shortfallLabel->setObjectName(QStringLiteral("shortfallLabel"));
+    shortfallLabel->hide();
+    column->addWidget(shortfallLabel);
     ProgressBar1 = new QProgressBar(panel);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setRange(0, AutoFill::kProgressMaximum);
@@ -127,18 +131,18 @@ void frmAutoFill_Progress::PlayAnimation()
 void frmAutoFill_Progress::tmrStart_Timer()
 {
     tmrStart->stop();
-    DoAutoFill();
+    const AutoFill::Shortfall shortfall = DoAutoFill();
     main_.LoadTimetable(ModMain::AutoFill_WhoID);
-    if (!unloaded_) showFinished();
+    if (!unloaded_) showFinished(shortfall);
 }
 
-void frmAutoFill_Progress::DoAutoFill()
+AutoFill::Shortfall frmAutoFill_Progress::DoAutoFill()
 {
     sinceYield_.start();
     AutoFill::Hooks hooks;
     hooks.yield = [this] { breathe(); };
     hooks.progress = [this](int32_t value, int32_t maximum) { showProgress(value, maximum); };
-    AutoFill::DoAutoFill(AutoFill::Request::FromGlobals(), fillRandom(), hooks);
+    return AutoFill::DoAutoFill(AutoFill::Request::FromGlobals(), fillRandom(), hooks);
 }
 
 // Lets the window repaint and its button answer, at most every few
@@ -159,12 +163,27 @@ void frmAutoFill_Progress::showProgress(int value, int maximum)
     ProgressBar1->setValue(value);
 }
 
-void frmAutoFill_Progress::showFinished()
+void frmAutoFill_Progress::showFinished(const AutoFill::Shortfall& shortfall)
 {
     Animation1->Stop();
     Animation1->hide();
     cmdCancel->setText(QStringLiteral("Done"));
     Label2->setText(QStringLiteral("Finished."));
+    showShortfall(shortfall);
+}
+
+void frmAutoFill_Progress::showShortfall(const AutoFill::Shortfall& shortfall)
+{
+    QStringList lines;
+    if (shortfall.LessonsWithoutTutor > 0)
+        lines << QStringLiteral("Lessons without a tutor: %1.").arg(shortfall.LessonsWithoutTutor);
+    if (shortfall.LessonsWithoutRoom > 0)
+        lines << QStringLiteral("Lessons without a room: %1.").arg(shortfall.LessonsWithoutRoom);
+    if (lines.isEmpty()) return;
+    shortfallLabel->setText(lines.join(QLatin1Char('\n')));
+    shortfallLabel->show();
+    // The window is of fixed size: it grows by the new lines.
+    setFixedSize(sizeHint().expandedTo(size()));
 }
 
 void frmAutoFill_Progress::cmdCancel_Click()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "autofill/AutoFillEngine.h"
+
 #include <QDialog>
 #include <QElapsedTimer>
 
@@ -13,7 +15,8 @@ class QTimer;
 // The modal window that runs one Auto Fill. Half a second after it opens it
 // fills the timetable the AutoFill_ globals describe, moving its progress
 // bar, has the main window show the filled timetable, and then says it has
-// finished. Closing it before then cancels nothing already under way: the
+// finished, with the count of lessons left without a tutor or a room when
+// there are any. Closing it before then cancels nothing already under way: the
 // fill runs to its end unseen and the timetable is shown all the same.
 class frmAutoFill_Progress : public QDialog {
     Q_OBJECT
@@ -30,6 +33,8 @@ public:
     QLabel* Label2 = nullptr;
     QPushButton* cmdCancel = nullptr;
     QLabel* Picture1 = nullptr;
+    // Under "Finished.": what the fill could not give, shown only then.
+    QLabel* shortfallLabel = nullptr;
 
     void done(int result) override;
 
@@ -39,10 +44,11 @@ private:
     void PlayAnimation();
     void tmrStart_Timer();
     void cmdCancel_Click();
-    void DoAutoFill();
+    AutoFill::Shortfall DoAutoFill();
     void breathe();
     void showProgress(int value, int maximum);
-    void showFinished();
+    void showFinished(const AutoFill::Shortfall& shortfall);
+    void showShortfall(const AutoFill::Shortfall& shortfall);
 
     MainWindow& main_;
     QElapsedTimer sinceYield_;

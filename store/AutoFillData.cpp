@@ -185,6 +185,22 @@ int32_t CountBusyElsewhere(EntityKind kind, int32_t EntityID, int32_t ProjectTim
                    {ProjectTimeTitleID, ProjectDayTitleID, SlotID, EntityID});
 }
 
+void DeleteAssignmentRow(EntityKind kind, int32_t RowID)
+{
+    SQLite().Execute(QStringLiteral("DELETE FROM %1 WHERE ID = ?").arg(tableOf(kind)), {RowID});
+}
+
+void DeleteSlotIfUnused(int32_t SlotID)
+{
+    QString sql = QStringLiteral("DELETE FROM Slot WHERE ID = ?");
+    QVariantList values{SlotID};
+    for (const EntityKind kind : ModMain::AllEntityKinds) {
+        sql += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM %1 WHERE SlotID = ?)").arg(tableOf(kind));
+        values.push_back(SlotID);
+    }
+    SQLite().Execute(sql, values);
+}
+
 AssignmentCounts AssignmentCounts::Read(EntityKind kind, int32_t TimetableID, const std::vector<int32_t>& candidates)
 {
     AssignmentCounts counts;
@@ -228,7 +244,10 @@ bool AssignmentCounts::BusyElsewhere(int32_t EntityID, int32_t ProjectTimeTitleI
                                      int32_t SlotID) const
 {
     const auto* held = slotsAt(EntityID, ProjectTimeTitleID, ProjectDayTitleID);
-    return held && std::any_of(held->begin(), held->end(), [SlotID](int32_t s) { return s != SlotID; });
+    if (!held) return false;
+    // A cell without a slot (0) counts every row there, of any timetable.
+    if (SlotID == 0) return !held->empty();
+    return std::any_of(held->begin(), held->end(), [SlotID](int32_t s) { return s != SlotID; });
 }
 
 bool AssignmentCounts::Holds(int32_t EntityID, int32_t ProjectTimeTitleID, int32_t ProjectDayTitleID,
@@ -243,6 +262,15 @@ void AssignmentCounts::Add(int32_t EntityID, int32_t ProjectTimeTitleID, int32_t
     ++total_;
     ++own_[EntityID];
     slots_[{ProjectTimeTitleID, ProjectDayTitleID}][EntityID].push_back(SlotID);
+}
+
+void AssignmentCounts::Remove(int32_t EntityID, int32_t ProjectTimeTitleID, int32_t ProjectDayTitleID, int32_t SlotID)
+{
+    --total_;
+    --own_[EntityID];
+    std::vector<int32_t>& held = slots_[{ProjectTimeTitleID, ProjectDayTitleID}][EntityID];
+    const auto it = std::find(held.begin(), held.end(), SlotID);
+    if (it != held.end()) held.erase(it);
 }
 
 } // namespace AutoFillData

@@ -48,9 +48,15 @@ int32_t CountEntityAssignments(ModMain::EntityKind kind, int32_t EntityID, int32
 int32_t CountBusyElsewhere(ModMain::EntityKind kind, int32_t EntityID, int32_t ProjectTimeTitleID,
                            int32_t ProjectDayTitleID, int32_t SlotID);
 
+// Takes back a row the fill wrote: one assignment row of the kind, by its id.
+void DeleteAssignmentRow(ModMain::EntityKind kind, int32_t RowID);
+// Deletes the slot when no assignment row of any kind is on it.
+void DeleteSlotIfUnused(int32_t SlotID);
+
 // The same three answers for a fixed list of candidates, read with three
 // statements and then kept in memory. Add() records a row the fill has just
-// written, so the answers stay those the statements would give.
+// written and Remove() one it has taken back, so the answers stay those the
+// statements would give.
 class AssignmentCounts {
 public:
     static AssignmentCounts Read(ModMain::EntityKind kind, int32_t TimetableID, const std::vector<int32_t>& candidates);
@@ -61,6 +67,7 @@ public:
     // Whether the slot, at that project day and period, already holds the entity.
     bool Holds(int32_t EntityID, int32_t ProjectTimeTitleID, int32_t ProjectDayTitleID, int32_t SlotID) const;
     void Add(int32_t EntityID, int32_t ProjectTimeTitleID, int32_t ProjectDayTitleID, int32_t SlotID);
+    void Remove(int32_t EntityID, int32_t ProjectTimeTitleID, int32_t ProjectDayTitleID, int32_t SlotID);
 
 private:
     using Time = std::pair<int32_t, int32_t>; // project period, project day

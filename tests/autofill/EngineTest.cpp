@@ -28,12 +28,23 @@ protected:
     {
         Fill(Ask(timetable, std::move(subjects), tutors, rooms, method), seed);
     }
-    void Fill(const Request& request, uint32_t seed = 1)
+    Shortfall Fill(const Request& request, uint32_t seed = 1)
     {
         RandomSource random(seed);
         Hooks hooks;
         hooks.progress = [this](int32_t value, int32_t maximum) { progress.emplace_back(value, maximum); };
-        DoAutoFill(request, random, hooks, GetParam());
+        return DoAutoFill(request, random, hooks, GetParam());
+    }
+
+    // The sequence the walk takes for an empty 5 x 6 timetable: what the same
+    // generator gives, spaced as the fill spaces it (method setting 5).
+    static std::vector<int32_t> WalkedSequence(const std::vector<SubjectRequest>& subjects, uint32_t seed)
+    {
+        RandomSource random(seed);
+        auto sequence = BuildSequence(subjects, 30);
+        Common::RandomizeArray(sequence, random, 1);
+        for (int pass = 0; pass < 10; ++pass) SpacingPassByScan(sequence, 5);
+        return sequence;
     }
 
     // The subject of each cell day by day (0 when it has none).
@@ -53,11 +64,7 @@ TEST_P(EngineTest, SeededFillPlacesEachPeriodOnceInWalkOrderOfTheSpacedSequence)
 {
     Fill({{maths, 4}, {english, 3}}, 42);
 
-    // The sequence the same generator gives, spaced as the fill spaces it.
-    RandomSource random(42);
-    auto sequence = BuildSequence({{maths, 4}, {english, 3}}, 30);
-    Common::RandomizeArray(sequence, random, 1);
-    for (int pass = 0; pass < 10; ++pass) SpacingPassByScan(sequence, 5);
+    const auto sequence = WalkedSequence({{maths, 4}, {english, 3}}, 42);
     EXPECT_EQ(SubjectsByCell(), std::vector<int32_t>(sequence.begin() + 1, sequence.end()));
 
     EXPECT_EQ(Assignments("SubjectSlot", timetable), 7);
@@ -193,6 +200,39 @@ TEST_P(EngineTest, ATutorBusyElsewhereIsNeverPlacedAtThatTime)
         EXPECT_EQ(cells[size_t(p)].subjects, std::vector<int32_t>{maths});
     }
     EXPECT_EQ(Assignments("TutorSlot", timetable), 27);
+}
+
+// Adams, the only teacher of Maths, is busy on days 1 to 4. Six Maths
+// lessons fill 6 of 30 cells: those the walk puts on days 1 to 4 move to the
+// cells it left empty on day 5, and the cells they leave hold again just
+// what they held before (a slot with a tutor but no subject, an empty slot,
+// or no slot).
+TEST_P(EngineTest, LessonsWhoseTeacherIsBusyMoveToEmptyCellsWhereHeIsFree)
+{
+    Teaches(tutors[0], maths);
+    for (int d = 1; d <= 4; ++d)
+        for (int p = 1; p <= 6; ++p) school.Assign(other, d, p, {.tutors = {tutors[0]}});
+    const int32_t tutorOnly = school.Assign(timetable, 1, 2, {.tutors = {tutors[1]}});
+    const int32_t emptySlot = school.AddSlot(timetable, 2, 4);
+    // A seed whose walk puts lessons into both of those cells and more on days 1 to 4.
+    uint32_t seed = 1;
+    while (WalkedSequence({{maths, 6}}, seed)[2] == 0 || WalkedSequence({{maths, 6}}, seed)[10] == 0) ++seed;
+
+    const Shortfall shortfall = Fill(Ask(timetable, {{maths, 6}}, tutors, rooms, method), seed);
+
+    EXPECT_EQ(shortfall, Shortfall{});
+    const auto cells = Cells(timetable);
+    for (size_t n = 24; n < 30; ++n) {
+        EXPECT_EQ(cells[n].subjects, std::vector<int32_t>{maths}) << "day 5, cell " << n;
+        EXPECT_EQ(cells[n].tutors, std::vector<int32_t>{tutors[0]}) << n;
+        EXPECT_EQ(cells[n].rooms.size(), 1u) << n;
+    }
+    EXPECT_EQ(SchoolBuilder::Contents(tutorOnly), (CellAssignment{.tutors = {tutors[1]}}));
+    EXPECT_EQ(SchoolBuilder::Contents(emptySlot), CellAssignment{});
+    EXPECT_EQ(Slots(timetable), 2 + 6) << "the slots the fill made on days 1 to 4 are gone";
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) AS n FROM SubjectSlot")), 6);
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) AS n FROM RoomSlot")), 6);
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) AS n FROM TutorSlot")), 24 + 1 + 6);
 }
 
 TEST_P(EngineTest, OfEqualCandidatesTheFirstListedIsChosen)

@@ -32,6 +32,9 @@ protected:
         int64_t statements = 0;
         int32_t closedFilled = 0;
         int32_t untaught = 0;
+        Shortfall shortfall; // of the last fill
+        int32_t withoutTutor = 0; // lessons in the timetable without a tutor
+        int64_t moved = 0; // lessons the fills moved after the walk
     };
 
     // `fills` fills one after another, each subject asked for `periods` periods.
@@ -48,10 +51,20 @@ protected:
                                     {big.rooms.begin(), big.rooms.begin() + long(roomCount)}, method);
         RandomSource random(seed);
         const int64_t before = ModMain::SQLite().StatementCount();
-        for (int n = 0; n < fills; ++n) DoAutoFill(request, random, {}, form);
-        Outcome outcome{Rows(timetable), ModMain::SQLite().StatementCount() - before};
+        const int64_t lessonsBefore = Assignments("SubjectSlot", timetable);
+        const int64_t subjectRowsChangedBefore = ModMain::SQLite().ChangesTo("SubjectSlot");
+        Shortfall shortfall;
+        for (int n = 0; n < fills; ++n) shortfall = DoAutoFill(request, random, {}, form);
+        Outcome outcome;
+        outcome.rows = Rows(timetable);
+        outcome.statements = ModMain::SQLite().StatementCount() - before;
         outcome.closedFilled = ClosedCellsWithASubject();
         outcome.untaught = LessonsByATutorWhoDoesNotTeachThem();
+        outcome.shortfall = shortfall;
+        outcome.withoutTutor = LessonsWithoutATutor();
+        // A move deletes the lesson's subject row and writes it anew.
+        const int64_t lessonsWritten = Assignments("SubjectSlot", timetable) - lessonsBefore;
+        outcome.moved = (ModMain::SQLite().ChangesTo("SubjectSlot") - subjectRowsChangedBefore - lessonsWritten) / 2;
         ModMain::SQLite().DBClose();
         return outcome;
     }
@@ -90,6 +103,14 @@ protected:
                                     "AND NOT EXISTS (SELECT 1 FROM SubjectsTaughtByTutor t "
                                     "WHERE t.TutorID = TutorSlot.TutorID AND t.SubjectID = SubjectSlot.SubjectID)"),
                      {timetable, lastTutorRowByHand});
+    }
+
+    int32_t LessonsWithoutATutor() const
+    {
+        return Count(QStringLiteral("SELECT COUNT(*) AS n FROM SubjectSlot, Slot WHERE SubjectSlot.SlotID = Slot.ID "
+                                    "AND Slot.TimetableID = ? "
+                                    "AND NOT EXISTS (SELECT 1 FROM TutorSlot WHERE TutorSlot.SlotID = Slot.ID)"),
+                     {timetable});
     }
 
     // Candidates busy elsewhere at some cell of the timetable: without them
@@ -142,6 +163,24 @@ TEST_F(FormsAgree, PartlyFilledTargetWithClosedCellsAndTeachersGivesTheSameRowsO
         EXPECT_EQ(cached.rows.filter(QRegularExpression(QStringLiteral("^SubjectSlot "))).size(), 2 + 31);
         EXPECT_EQ(cached.closedFilled, 0);
         EXPECT_EQ(cached.untaught, 0);
+    }
+}
+
+// Three tutors and two rooms, often busy elsewhere, for 20 periods in 40
+// cells: lessons the walk leaves without a tutor or a room move to cells it
+// left empty, in both forms alike.
+TEST_F(FormsAgree, LessonsMovedAfterTheWalkGiveTheSameRows)
+{
+    for (const uint32_t seed : {6u, 7u}) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        const Outcome cached = FillCopy(Form::Cached, 5, seed, 3, 2, 1, 2);
+        const Outcome statements = FillCopy(Form::StatementByStatement, 5, seed, 3, 2, 1, 2);
+        EXPECT_EQ(cached.rows, statements.rows);
+        EXPECT_EQ(cached.shortfall, statements.shortfall);
+        EXPECT_EQ(cached.moved, statements.moved);
+        EXPECT_GT(cached.moved, 0);
+        EXPECT_EQ(cached.rows.filter(QRegularExpression(QStringLiteral("^SubjectSlot "))).size(), 20);
+        EXPECT_EQ(cached.shortfall.LessonsWithoutTutor, cached.withoutTutor);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
@@ -62,6 +63,7 @@ TEST_F(ProgressTest, FillsThenShowsTheTimetableAndWaitsForDone)
         EXPECT_FALSE(w.Animation1->Playing());
         EXPECT_EQ(w.ProgressBar1->value(), 11);
         EXPECT_EQ(main.loaded, std::vector<int32_t>{timetable});
+        EXPECT_TRUE(w.shortfallLabel->isHidden()) << "every lesson has its tutor and room";
         EXPECT_TRUE(w.isVisible()) << "stays open until the user closes it";
         w.cmdCancel->click();
     });
@@ -101,6 +103,54 @@ TEST_F(ProgressTest, CancelDuringTheFillClosesAtOnceAndTheFillRunsToItsEnd)
     EXPECT_EQ(w.cmdCancel->text(), QStringLiteral("Cancel"));
     EXPECT_EQ(Assignments("SubjectSlot", timetable), 7);
     EXPECT_EQ(main.loaded, std::vector<int32_t>{timetable});
+}
+
+// A subject's only teacher, or the only room, is busy elsewhere on days 1
+// to 4, free on the 6 cells of day 5. Every period asked is placed; the
+// window counts the lessons left without a tutor or a room, under
+// "Finished.", and shows no line when none is.
+TEST_F(ProgressTest, FinishedCountsTheLessonsLeftWithoutATutorOrARoom)
+{
+    struct Case {
+        bool tutorBusy;
+        int32_t periods;
+        QString shown;
+    } cases[] = {
+        {true, 8, QStringLiteral("Lessons without a tutor: 2.")},
+        {false, 9, QStringLiteral("Lessons without a room: 3.")},
+        {true, 6, QString()},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown.toStdString());
+        const QString name = QStringLiteral("Case %1").arg(++n);
+        const int32_t filled = school.AddClassTimetable(school.AddClass(name));
+        const int32_t busyAt = school.AddClassTimetable(school.AddClass(name + QStringLiteral(" elsewhere")));
+        const int32_t heron = school.AddTutor(name + QStringLiteral(" Heron"));
+        const int32_t room = school.AddRoom(name + QStringLiteral(" Lab"));
+        const int32_t biology = school.AddSubject(name + QStringLiteral(" Biology"));
+        Teaches(heron, biology);
+        for (int d = 1; d <= 4; ++d)
+            for (int p = 1; p <= 6; ++p)
+                school.Assign(busyAt, d, p,
+                              c.tutorBusy ? CellAssignment{.tutors = {heron}} : CellAssignment{.rooms = {room}});
+        SetRequestGlobals(Ask(filled, {{biology, c.periods}}, {heron}, {room}, 1));
+
+        frmAutoFill_Progress w(main);
+        AfterTheStart(w, [&] {
+            EXPECT_TRUE(Finished(w));
+            EXPECT_EQ(w.shortfallLabel->isVisible(), !c.shown.isEmpty());
+            if (!c.shown.isEmpty()) {
+                EXPECT_EQ(w.shortfallLabel->text(), c.shown);
+            }
+            w.layout()->activate();
+            EXPECT_GE(w.shortfallLabel->width(), w.shortfallLabel->sizeHint().width()) << "no text cut";
+            EXPECT_GE(w.shortfallLabel->height(), w.shortfallLabel->sizeHint().height());
+            w.cmdCancel->click();
+        });
+        w.exec();
+        EXPECT_EQ(Assignments("SubjectSlot", filled), c.periods);
+    }
 }
 
 // A missing method, or the template's reserved row, fills nothing.

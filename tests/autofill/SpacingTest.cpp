@@ -54,7 +54,9 @@ TEST(Spacing, GroupingSetPullsRepeatsTogetherPassByPass)
 }
 
 // Shuffled sequences of several sizes, settings and mixes: the cached pass
-// and the scan agree after every pass, on sequences the passes do change.
+// and the scan agree after every pass, on sequences the passes do change,
+// and so do a subject's point values at every position (of a subject that
+// is not in the sequence too).
 TEST(Spacing, CachedPassAgreesWithTheScanOnShuffledSequences)
 {
     struct Case {
@@ -73,6 +75,9 @@ TEST(Spacing, CachedPassAgreesWithTheScanOnShuffledSequences)
         Common::RandomizeArray(cached, random, 1);
         auto scanned = cached;
         const auto shuffled = cached;
+        for (const int32_t subject : {1, 2, 99})
+            EXPECT_EQ(PointValuesAt(shuffled, subject, c.set), PointValuesAtByScan(shuffled, subject, c.set))
+                << "seed " << c.seed << " subject " << subject;
         for (int pass = 1; pass <= 10; ++pass) {
             SpacingPass(cached, c.set);
             SpacingPassByScan(scanned, c.set);
