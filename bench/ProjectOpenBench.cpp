@@ -1,6 +1,7 @@
 // What opening a project costs, with its check (every column, SQLite's
-// quick check of every page) and its lock, on schools of 100 and 1,000
-// timetables.
+// integrity check of every page and index) and its lock, on schools of 100
+// and 1,000 timetables and on the ten-times school the other benchmarks use.
+#include "Schools.h"
 #include "fixture/BigSchool.h"
 #include "fixture/TestProject.h"
 #include "store/ModMain.h"
@@ -48,5 +49,17 @@ void Open_Project(benchmark::State& state)
     state.counters["file_kB"] = double(QFileInfo(path).size()) / 1024;
 }
 BENCHMARK(Open_Project)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// Must stay well under 300 ms: the check reads the whole file at every open.
+void Open_TenTimesSchool(benchmark::State& state)
+{
+    const QString path = TenTimesSchool().project.Path();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(bool(Project::Open(path)));
+        Project::Close();
+    }
+    state.counters["file_kB"] = double(QFileInfo(path).size()) / 1024;
+}
+BENCHMARK(Open_TenTimesSchool)->Unit(benchmark::kMillisecond);
 
 } // namespace

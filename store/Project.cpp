@@ -1,5 +1,6 @@
 #include "store/Project.h"
 
+#include "store/DiskSpace.h"
 #include "store/ModMain.h"
 #include "store/ProjectLock.h"
 
@@ -28,7 +29,11 @@ OpenResult Reserve(const QString& path)
 {
     Close();
     ProjectLock lock(path);
-    if (lock.Status() == ProjectLock::State::InUse) return {{Refusal::InUse, {}}};
+    // On a full disk a stale lock cannot be replaced nor a new one written:
+    // the disk, not another program, keeps the project shut.
+    if (lock.Status() != ProjectLock::State::Held && DiskSpace::IsFull(QFileInfo(path).absolutePath()))
+        return {{Refusal::DiskFull, {}}};
+    if (lock.Status() == ProjectLock::State::InUse) return {ProjectLock::InUseFault(path)};
     // A lock file that cannot be made (a read-only folder) leaves the file
     // unmarked: whether it can be written is for the file itself to show.
     held() = std::move(lock);

@@ -2,6 +2,7 @@
 
 #include "store/ProjectSchema.h"
 
+#include <QDir>
 #include <QStringList>
 
 #include <sqlite3.h>
@@ -76,11 +77,13 @@ ProjectFault checkColumns(sqlite3* db)
     return {Refusal::Damaged, QStringLiteral("missing ") + named.join(QStringLiteral(", "))};
 }
 
-// SQLite's own check of the file's pages and records.
+// SQLite's own check of the file's pages and records, and of every index
+// against its table: an index that lists a row its table lacks passes the
+// quick check but ends the first read that goes through it.
 ProjectFault checkSound(sqlite3* db)
 {
     int code = SQLITE_OK;
-    const Statement s = prepare(db, "PRAGMA quick_check(1)", code);
+    const Statement s = prepare(db, "PRAGMA integrity_check(1)", code);
     if (code != SQLITE_OK) return engineFault(code);
     code = sqlite3_step(s.get());
     if (code != SQLITE_ROW) return engineFault(code);
@@ -98,6 +101,15 @@ ProjectFault Check(sqlite3* db)
     return {};
 }
 
+ProjectFault InUse(const QString& lockFile, qint64 pid, const QString& computer)
+{
+    const QString file = QDir::toNativeSeparators(lockFile);
+    if (pid <= 0) return {Refusal::InUse, QStringLiteral("Its lock file is \"%1\".").arg(file)};
+    QString holder = QStringLiteral("Its lock file \"%1\" is held by process %2").arg(file).arg(pid);
+    if (!computer.isEmpty()) holder += QStringLiteral(" on computer ") + computer;
+    return {Refusal::InUse, holder + u'.'};
+}
+
 QString Reason(const ProjectFault& fault)
 {
     switch (fault.refusal) {
@@ -109,7 +121,11 @@ QString Reason(const ProjectFault& fault)
     case Refusal::Damaged:
         return fault.detail.isEmpty() ? QStringLiteral("The project file is damaged.")
                                       : QStringLiteral("The project file is damaged (%1).").arg(fault.detail);
-    case Refusal::InUse: return QStringLiteral("The project is in use: another Periodix program has it open.");
+    case Refusal::InUse: {
+        const QString reason = QStringLiteral("The project is in use: another Periodix program has it open.");
+        return fault.detail.isEmpty() ? reason : reason + u' ' + fault.detail;
+    }
+    case Refusal::DiskFull: return QStringLiteral("The disk holding the project is full.");
     }
     return {};
 }

@@ -12,11 +12,12 @@ enum class Refusal {
     NotProject, // not an SQLite database, or one without the project's tables
     Damaged, // parts of the project are missing, or SQLite finds the file unsound
     InUse, // another program has the project open
+    DiskFull, // the disk holding the project has no room for the writes an open makes
 };
 
 struct ProjectFault {
     Refusal refusal = Refusal::None;
-    QString detail; // what the file lacks, for the user, when known
+    QString detail; // what the file lacks, or who holds it, for the user, when known
 
     explicit operator bool() const { return refusal != Refusal::None; }
 };
@@ -26,8 +27,13 @@ namespace ProjectCheck {
 // Checks the database just opened on `db`, reading only, so a file it
 // refuses stays as it was: SQLite names result columns as their select
 // lists write them, the file holds every table and column of the project
-// schema, and SQLite's quick check finds it sound.
+// schema, and SQLite's integrity check finds its pages, records and
+// indexes sound.
 ProjectFault Check(sqlite3* db);
+
+// A project refused as in use, naming its lock file and, when the lock file
+// tells them (`pid` above 0), the process and computer that hold it.
+ProjectFault InUse(const QString& lockFile, qint64 pid = 0, const QString& computer = {});
 
 // The line a refusal message adds to say why the file was refused.
 QString Reason(const ProjectFault& fault);

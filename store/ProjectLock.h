@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/ProjectCheck.h"
+
 #include <QString>
 
 #include <memory>
@@ -7,9 +9,11 @@
 class QLockFile;
 
 // Marks a project file as in use by this program, with a lock file beside
-// it ("School.PRDX.lock") that holds this process's id. Another program
-// that finds the lock refuses the project; a lock left by a program that no
-// longer runs is taken over. Released when the object goes.
+// it ("School.PRDX.lock") that holds this process's id and computer.
+// Another program that finds the lock refuses the project; a lock left by a
+// program that no longer runs on this computer is taken over, and so is one
+// that names no holder (empty or garbled) once it is no longer being
+// written. Released when the object goes.
 class ProjectLock {
 public:
     enum class State {
@@ -32,11 +36,16 @@ public:
 
     // The lock file's name for a project file.
     static QString LockFileName(const QString& projectPath);
+    // The refusal of a project whose lock another program holds: its lock
+    // file and, as that file tells, the process and computer holding it.
+    static ProjectFault InUseFault(const QString& projectPath);
     // One path for one file, whichever way it is named (a link, ".."), also
     // for a file still to be made.
     static QString CanonicalPath(const QString& path);
 
 private:
+    bool take();
+
     std::unique_ptr<QLockFile> file_;
     QString projectPath_;
     State state_ = State::None;

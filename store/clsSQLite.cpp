@@ -1,6 +1,7 @@
 #include "store/clsSQLite.h"
 
 #include "platform/core/AppError.h"
+#include "store/DiskSpace.h"
 #include "store/ProjectCheck.h"
 
 #include <QFileInfo>
@@ -105,6 +106,15 @@ std::string lowerName(std::string_view name)
     return lower;
 }
 
+// Why a file whose write probe failed with `code` cannot be written: its disk
+// has no room (the engine says so, or next to nothing is free), or else the
+// file or its folder refuses writes.
+Refusal unwritable(const QString& path, int code)
+{
+    if ((code & 0xff) == SQLITE_FULL || DiskSpace::IsFull(QFileInfo(path).absolutePath())) return Refusal::DiskFull;
+    return Refusal::ReadOnly;
+}
+
 [[noreturn]] void raise425(const QString& sql, const QString& message)
 {
     throw AppError(425, QStringLiteral("clsSQLite ") + sql,
@@ -167,7 +177,7 @@ bool clsSQLite::DBOpen(const QString& File_Name, int32_t /*Mode*/)
     sqlite3_busy_timeout(raw, kBusyTimeoutMs);
     if (sqlite3_db_readonly(raw, "main") == 1) return refuse({Refusal::ReadOnly, {}});
     if (ProjectFault fault = ProjectCheck::Check(raw)) return refuse(fault);
-    if (!canWrite()) return refuse({Refusal::ReadOnly, {}});
+    if (const int code = writeProbe(); code != SQLITE_OK) return refuse({unwritable(File_Name, code), {}});
     DB_Filename = File_Name;
     keepPagesInMemory();
     watchChanges();
@@ -187,16 +197,17 @@ bool clsSQLite::refuse(const ProjectFault& fault)
 // With a project known: keeps it a single file (no write-ahead log) and
 // proves that a write can be made, journal included, so a file in a folder
 // that takes no journal is refused now rather than failing at its first
-// edit.
-bool clsSQLite::canWrite()
+// edit. Gives the engine's code for the failed write.
+int clsSQLite::writeProbe()
 {
     sqlite3* db = DB_Handle.get();
     const char* probe = "PRAGMA journal_mode=DELETE; BEGIN IMMEDIATE; "
                         "CREATE TABLE periodix_write_probe(x); ROLLBACK;";
-    if (sqlite3_exec(db, probe, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    const int code = sqlite3_exec(db, probe, nullptr, nullptr, nullptr);
+    if (code == SQLITE_OK) return code;
     strErrMsg = errorText(db);
     if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK;", nullptr, nullptr, nullptr);
-    return false;
+    return code;
 }
 
 // A school's pages stay in the engine's cache between statements: a cell

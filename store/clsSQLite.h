@@ -32,8 +32,8 @@ public:
     // Opens an existing project file. Refuses (false, connection closed) a
     // missing file, one the engine cannot open, one that is not an SQLite 3
     // database holding every table and column of a project, one that SQLite
-    // finds unsound, and one that cannot be written; a refused file is left
-    // as it was.
+    // finds unsound, and one that cannot be written (read-only, or on a full
+    // disk); a refused file is left as it was.
     bool DBOpen(const QString& File_Name, int32_t Mode = 0);
     // Why the last DBOpen refused its file.
     const ProjectFault& OpenFault() const { return openFault_; }
@@ -108,7 +108,7 @@ private:
     };
     static constexpr size_t kKeptStatements = 128;
 
-    bool canWrite();
+    int writeProbe();
     void watchChanges();
     void rowChanged(const char* table, int64_t rowid);
     void forgetChanges();

@@ -4,6 +4,7 @@
 #include "fixture/DamagedProject.h"
 #include "platform/MsgBox.h"
 #include "store/ProjectCheck.h"
+#include "store/ProjectLock.h"
 #include "support/Dialogs.h"
 #include "support/OtherProgram.h"
 
@@ -179,7 +180,7 @@ TEST_F(ShellTest, FailedOpenReportsAndLeavesNoProject)
     const std::pair<QString, ProjectFault> cases[] = {{missing, {Refusal::Missing, {}}},
                                                       {notes, {Refusal::NotProject, {}}},
                                                       {damaged, {Refusal::Damaged, QStringLiteral("missing slot.dow")}},
-                                                      {inUse, {Refusal::InUse, {}}}};
+                                                      {inUse, ProjectLock::InUseFault(inUse)}};
     for (const auto& [bad, fault] : cases) {
         TestDialogs::ScriptedBoxes boxes({MsgBox::vbOK});
         TestDialogs::ScriptedFiles files({project.Path(), bad});

@@ -2,6 +2,7 @@
 #include "fixture/TestProject.h"
 #include "platform/core/AppError.h"
 #include "store/ModMain.h"
+#include "store/Project.h"
 #include "store/ProjectSchema.h"
 
 #include <QDir>
@@ -254,16 +255,69 @@ TEST(Connection, OpenRefusesADamagedProjectAndLeavesItAsItWas)
     }
 }
 
+namespace {
+
+// Leaves TimeTitle's index listing a row the table no longer has, as a
+// crash or a disk can: the index is moved onto another table while the row
+// is deleted, then put back.
+void leaveADeletedRowInTheIndex(const QString& path)
+{
+    DamagedProject::RunSql(path, "INSERT INTO TimeTitle (TimetableID, Pos) VALUES (1, 1), (1, 2)");
+    DamagedProject::RunSql(path, "PRAGMA writable_schema=ON; UPDATE sqlite_master SET tbl_name = 'DayTitle', "
+                                 "sql = 'CREATE INDEX ixTimeTitleTimetable ON DayTitle (TimetableID, Pos)' "
+                                 "WHERE name = 'ixTimeTitleTimetable'");
+    DamagedProject::RunSql(path, "DELETE FROM TimeTitle WHERE Pos = 2");
+    DamagedProject::RunSql(path, "PRAGMA writable_schema=ON; UPDATE sqlite_master SET tbl_name = 'TimeTitle', "
+                                 "sql = 'CREATE INDEX ixTimeTitleTimetable ON TimeTitle (TimetableID, Pos)' "
+                                 "WHERE name = 'ixTimeTitleTimetable'");
+}
+
+// The first answer of a pragma, read through a connection of its own that only reads.
+QString pragmaAnswer(const QString& path, const char* pragma)
+{
+    sqlite3* raw = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
+    const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> db(raw, &sqlite3_close);
+    sqlite3_stmt* s = nullptr;
+    QString answer;
+    if (sqlite3_prepare_v2(raw, pragma, -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+        answer = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+    sqlite3_finalize(s);
+    return answer;
+}
+
+} // namespace
+
+// SQLite's quick check passes such a file; the first timetable read through
+// the index would end the program.
+TEST(Connection, AnIndexThatListsADeletedRowIsRefusedAndLeftAsItWas)
+{
+    TestProject p;
+    p.Close();
+    leaveADeletedRowInTheIndex(p.Path());
+    ASSERT_EQ(pragmaAnswer(p.Path(), "PRAGMA quick_check"), QStringLiteral("ok"));
+    ASSERT_NE(pragmaAnswer(p.Path(), "PRAGMA integrity_check"), QStringLiteral("ok"));
+    const QByteArray before = DamagedProject::Bytes(p.Path());
+
+    const Project::OpenResult opened = Project::Open(p.Path());
+    EXPECT_FALSE(Project::IsOpen());
+    EXPECT_EQ(opened.Reason(), QStringLiteral("The project file is damaged."));
+    EXPECT_EQ(DamagedProject::Bytes(p.Path()), before);
+    EXPECT_EQ(QDir(p.Folder()).entryList(QDir::Files), QStringList{QFileInfo(p.Path()).fileName()});
+}
+
 TEST(Connection, RefusalReasonsTellTheCasesApart)
 {
     QStringList reasons;
-    for (const Refusal r : {Refusal::Missing, Refusal::ReadOnly, Refusal::NotProject, Refusal::Damaged, Refusal::InUse})
+    for (const Refusal r : {Refusal::Missing, Refusal::ReadOnly, Refusal::NotProject, Refusal::Damaged, Refusal::InUse,
+                            Refusal::DiskFull})
         reasons << ProjectCheck::Reason({r, {}});
     EXPECT_EQ(reasons.removeDuplicates(), 0);
     EXPECT_TRUE(reasons.filter(QStringLiteral("read-only")).size() == 1);
     EXPECT_TRUE(reasons.filter(QStringLiteral("another program's database")).size() == 1);
     EXPECT_TRUE(reasons.filter(QStringLiteral("damaged")).size() == 1);
     EXPECT_TRUE(reasons.filter(QStringLiteral("another Periodix program has it open")).size() == 1);
+    EXPECT_TRUE(reasons.filter(QStringLiteral("full")).size() == 1);
     EXPECT_EQ(ProjectCheck::Reason({Refusal::Damaged, QStringLiteral("missing tutor.name")}),
               QStringLiteral("The project file is damaged (missing tutor.name)."));
 }

@@ -7,10 +7,15 @@
 #include "store/ProjectLock.h"
 #include "support/OtherProgram.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSysInfo>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -20,6 +25,23 @@ struct ClosedProject {
     TestProject project;
     const QString& Path() const { return project.Path(); }
 };
+
+// Writes `bytes` into the project's lock file, last written `age` seconds ago.
+void writeLock(const QString& projectPath, const QByteArray& bytes, int age)
+{
+    QFile lock(ProjectLock::LockFileName(projectPath));
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    lock.write(bytes);
+    lock.flush();
+    ASSERT_TRUE(lock.setFileTime(QDateTime::currentDateTime().addSecs(-age), QFileDevice::FileModificationTime));
+}
+
+constexpr int kLongAgo = 60;
+
+QString lockFileOf(const QString& projectPath)
+{
+    return QDir::toNativeSeparators(ProjectLock::LockFileName(projectPath));
+}
 
 } // namespace
 
@@ -31,6 +53,12 @@ TEST(ProjectLock, AProjectOpenInAnotherProgramIsRefusedAndLeftAsItWas)
     const Project::OpenResult opened = Project::Open(p.Path());
     EXPECT_FALSE(opened);
     EXPECT_EQ(opened.fault.refusal, Refusal::InUse);
+    // The reason names the lock file and its holder, so a user can tell a
+    // second program here from a lock another computer left.
+    EXPECT_EQ(opened.Reason(),
+              QStringLiteral("The project is in use: another Periodix program has it open. Its lock file \"")
+                  + lockFileOf(p.Path()) + QStringLiteral("\" is held by process ") + QString::number(other.Pid())
+                  + QStringLiteral(" on computer ") + QSysInfo::machineHostName() + u'.');
     EXPECT_FALSE(Project::IsOpen());
     EXPECT_EQ(DamagedProject::Bytes(p.Path()), before);
 
@@ -79,4 +107,57 @@ TEST(ProjectLock, OneFileNamedTwoWaysHasOneMark)
     EXPECT_EQ(ProjectLock::LockFileName(other), ProjectLock::LockFileName(p.Path()));
     EXPECT_EQ(ProjectLock::LockFileName(p.project.Folder() + QStringLiteral("/link.prdx")),
               ProjectLock::LockFileName(p.Path()));
+}
+
+// What a crash while the lock was written, or a copy tool, leaves: a lock
+// file that names no holder. Once it is no longer being written it holds
+// nobody, and the project opens.
+TEST(ProjectLock, ALockThatNamesNoHolderIsTakenOverOnceNoLongerWritten)
+{
+    for (const QByteArray& left : {QByteArray(), QByteArray("\x01\x7fgarbled\nnot a lock\n")}) {
+        ClosedProject p;
+        writeLock(p.Path(), left, kLongAgo);
+        EXPECT_TRUE(Project::Open(p.Path())) << left.toStdString();
+        EXPECT_FALSE(OtherProgram::CouldTakeLock(p.Path())) << left.toStdString();
+        Project::Close();
+        EXPECT_FALSE(QFile::exists(ProjectLock::LockFileName(p.Path()))) << left.toStdString();
+    }
+}
+
+// Locks that are not taken over: one being written this moment, one that a
+// running program holds though its text was spoilt, one that names a
+// program on another computer (whether that runs cannot be seen from here).
+TEST(ProjectLock, ALockThatMayStillBeHeldKeepsTheProjectShut)
+{
+    struct Case {
+        const char* name;
+        QByteArray text;
+        int age;
+        bool heldByARunningProgram;
+        QString holder; // how the reason ends after the lock file's name
+    };
+    const Case cases[] = {
+        {"being written", "garbled", 0, false, {}},
+        {"garbled under a running holder", "garbled", kLongAgo, true, {}},
+        {"from another computer", "4242\nperiodix\nlab-pc-7\n", kLongAgo, false,
+         QStringLiteral(" is held by process 4242 on computer lab-pc-7.")},
+    };
+    for (const Case& c : cases) {
+        ClosedProject p;
+        std::optional<OtherProgram> running;
+        if (c.heldByARunningProgram) running.emplace(p.Path());
+        writeLock(p.Path(), c.text, c.age);
+        const QString lockFile = ProjectLock::LockFileName(p.Path());
+        const QByteArray lockBefore = DamagedProject::Bytes(lockFile);
+
+        const Project::OpenResult opened = Project::Open(p.Path());
+        EXPECT_EQ(opened.fault.refusal, Refusal::InUse) << c.name;
+        EXPECT_FALSE(Project::IsOpen()) << c.name;
+        const QString named = u'"' + QDir::toNativeSeparators(lockFile) + u'"';
+        EXPECT_EQ(opened.Reason(), QStringLiteral("The project is in use: another Periodix program has it open. ")
+                                       + (c.holder.isEmpty() ? QStringLiteral("Its lock file is ") + named + u'.'
+                                                             : QStringLiteral("Its lock file ") + named + c.holder))
+            << c.name;
+        EXPECT_EQ(DamagedProject::Bytes(lockFile), lockBefore) << c.name;
+    }
 }

@@ -22,6 +22,7 @@ public:
 
     // "locked" when it took the lock, "refused" when it found it held.
     const QString& Answer() const { return answer_; }
+    qint64 Pid() const { return process_.processId(); }
 
     // Ends in order: the lock is given up.
     void Exit()

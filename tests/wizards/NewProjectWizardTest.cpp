@@ -9,6 +9,7 @@
 #include "store/ModMain.h"
 #include "store/Project.h"
 #include "store/ProjectCheck.h"
+#include "store/ProjectLock.h"
 #include "store/ProjectSetup.h"
 #include "store/TimeText.h"
 #include "support/Dialogs.h"
@@ -362,7 +363,7 @@ TEST_F(NewProjectWizardTest, CopyFailureEndsTheWizardWithNoProject)
     const std::pair<QString, QString> cases[] = {
         {nowhere, QStringLiteral("Cannot create ") + nowhere + QStringLiteral(": ")},
         {inUse, QStringLiteral("Cannot replace ") + inUse + QStringLiteral(".\r\n")
-                    + ProjectCheck::Reason({Refusal::InUse, {}}) + QStringLiteral("\r\n0")}};
+                    + ProjectCheck::Reason(ProjectLock::InUseFault(inUse)) + QStringLiteral("\r\n0")}};
     for (const auto& [target, detail] : cases) {
         main.calls.clear();
         RunWizard({{kWelcome, ClickNext()}}, {target}, {MsgBox::vbOK});
