@@ -105,7 +105,8 @@ ProjectFault InUse(const QString& lockFile, qint64 pid, const QString& computer)
 {
     const QString file = QDir::toNativeSeparators(lockFile);
     if (pid <= 0) return {Refusal::InUse, QStringLiteral("Its lock file is \"%1\".").arg(file)};
-    QString holder = QStringLiteral("Its lock file \"%1\" is held by process %2").arg(file).arg(pid);
+    // One call fills both places, so a "%1" in the path is not read as a place.
+    QString holder = QStringLiteral("Its lock file \"%1\" is held by process %2").arg(file, QString::number(pid));
     if (!computer.isEmpty()) holder += QStringLiteral(" on computer ") + computer;
     return {Refusal::InUse, holder + u'.'};
 }

@@ -161,3 +161,26 @@ TEST(ProjectLock, ALockThatMayStillBeHeldKeepsTheProjectShut)
         EXPECT_EQ(DamagedProject::Bytes(lockFile), lockBefore) << c.name;
     }
 }
+
+// A path is shown as it stands whatever it holds: a "%1" in a folder's name
+// is no place for the process number to go.
+TEST(ProjectLock, TheInUseReasonShowsAPathHoldingPercentSignsAsItStands)
+{
+    for (const QString& folder : {QStringLiteral("Year 10%1 plans"), QStringLiteral("Staff %2 share 100%")}) {
+        ClosedProject p;
+        const QString dir = p.project.Folder() + u'/' + folder;
+        ASSERT_TRUE(QDir().mkpath(dir));
+        const QString path = dir + QStringLiteral("/School.prdx");
+        ASSERT_TRUE(QFile::copy(p.Path(), path));
+        writeLock(path, "4242\nperiodix\nlab-pc-7\n", kLongAgo);
+
+        const Project::OpenResult opened = Project::Open(path);
+        EXPECT_EQ(opened.fault.refusal, Refusal::InUse) << folder.toStdString();
+        EXPECT_EQ(opened.Reason(), QStringLiteral("The project is in use: another Periodix program has it open. "
+                                                  "Its lock file \"")
+                                       + lockFileOf(path)
+                                       + QStringLiteral("\" is held by process 4242 on computer lab-pc-7."))
+            << folder.toStdString();
+        EXPECT_TRUE(lockFileOf(path).contains(folder)) << folder.toStdString();
+    }
+}
