@@ -13,10 +13,14 @@ public:
         for (const Lesson& lesson : lessons) entries_[size_t(lesson.cell)] = lesson.SubjectID;
     }
 
-    void Repair(Lesson& lesson)
+    bool Lacking(const Lesson& lesson) const { return timetable_.LacksTutor(lesson) || timetable_.LacksRoom(lesson); }
+
+    // Whether the lesson moved.
+    bool Repair(Lesson& lesson)
     {
-        if (!timetable_.LacksTutor(lesson) && !timetable_.LacksRoom(lesson)) return;
-        if (const int32_t cell = emptyCellFor(lesson)) move(lesson, cell);
+        const int32_t cell = emptyCellFor(lesson);
+        if (cell != 0) move(lesson, cell);
+        return cell != 0;
     }
 
 private:
@@ -66,9 +70,16 @@ void MoveLessonsLackingATutorOrRoom(FilledTimetable& timetable, std::vector<Less
                                     const Hooks& hooks, Form form)
 {
     LessonRepair repair(timetable, lessons, SubjectSet, form);
-    for (Lesson& lesson : lessons) {
-        repair.Repair(lesson);
-        if (hooks.yield) hooks.yield();
+    // A lesson that moves leaves its cell empty, which an earlier lesson of
+    // the pass may take, so the passes go on until one moves nothing. Each
+    // move gives a lesson what it lacked, so they end.
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (Lesson& lesson : lessons) {
+            if (!repair.Lacking(lesson)) continue;
+            moved = repair.Repair(lesson) || moved;
+            if (hooks.yield) hooks.yield();
+        }
     }
 }
 

@@ -19,7 +19,10 @@
 // one moment a tutor's or room's point value differs from cell to cell only
 // by being busy or not, so the spacing the fill method asks for is what
 // tells the cells apart. The cell a lesson leaves is empty from then on and
-// may take a later lesson; a lesson no empty cell can take stays where it is.
+// may take any lesson still lacking, before it in walk order too: the passes
+// go on until one moves none, so at the end no lesson lacks a tutor or room
+// while an empty cell could give it both. A lesson no empty cell can take
+// stays where it is.
 namespace AutoFill {
 
 // `lessons` are those the walk wrote, in walk order; a moved lesson is

@@ -235,6 +235,50 @@ TEST_P(EngineTest, LessonsWhoseTeacherIsBusyMoveToEmptyCellsWhereHeIsFree)
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) AS n FROM TutorSlot")), 24 + 1 + 6);
 }
 
+// Adams teaches only Maths and Brown only English; each is busy in another
+// class wherever the other is free. A lesson the walk leaves without its
+// teacher may find its cell only once a later lesson has moved out of it, so
+// the lessons are taken again until none moves: at the end no lesson lacks
+// its teacher while an empty cell has him and a room free, and the count
+// says how many lack one.
+TEST_P(EngineTest, NoLessonLacksItsTeacherWhileAnEmptyCellHasHimFree)
+{
+    Teaches(tutors[0], maths);
+    Teaches(tutors[1], english);
+    const auto adamsBusy = [](int d, int p) { return d <= 2 || (d == 3 && p <= 3); };
+    for (int d = 1; d <= 5; ++d)
+        for (int p = 1; p <= 6; ++p) school.Assign(other, d, p, {.tutors = {tutors[adamsBusy(d, p) ? 0 : 1]}});
+    const auto teacherFree = [&](int32_t subject, size_t cell) {
+        const bool adams = adamsBusy(int(cell / 6) + 1, int(cell % 6) + 1);
+        return subject == maths ? !adams : adams;
+    };
+
+    for (uint32_t seed = 1; seed <= 8; ++seed) {
+        SCOPED_TRACE(seed);
+        const auto fill = Ask(timetable, {{maths, 13}, {english, 13}}, {tutors[0], tutors[1]}, rooms, method);
+        const Shortfall shortfall = Fill(fill, seed);
+
+        const auto cells = Cells(timetable);
+        int32_t withoutTutor = 0;
+        for (const CellAssignment& lesson : cells) {
+            if (lesson.subjects.empty() || !lesson.tutors.empty()) continue;
+            ++withoutTutor;
+            int32_t emptyWithTeacher = 0;
+            for (size_t n = 0; n < cells.size(); ++n)
+                emptyWithTeacher += cells[n].subjects.empty() && teacherFree(lesson.subjects[0], n) ? 1 : 0;
+            EXPECT_EQ(emptyWithTeacher, 0) << "empty cells where a lesson without a tutor has its teacher free";
+        }
+        EXPECT_EQ(shortfall.LessonsWithoutTutor, withoutTutor);
+        EXPECT_EQ(shortfall.LessonsWithoutRoom, 0);
+        EXPECT_EQ(Assignments("SubjectSlot", timetable), 26);
+        EXPECT_EQ(Assignments("RoomSlot", timetable), 26);
+        ModMain::SQLite().Execute(QStringLiteral("DELETE FROM Slot WHERE TimetableID = ?"), {timetable});
+        for (const char* table : {"SubjectSlot", "TutorSlot", "RoomSlot"})
+            ModMain::SQLite().Execute(
+                QStringLiteral("DELETE FROM %1 WHERE SlotID NOT IN (SELECT ID FROM Slot)").arg(QLatin1String(table)));
+    }
+}
+
 TEST_P(EngineTest, OfEqualCandidatesTheFirstListedIsChosen)
 {
     Fill(Ask(timetable, {{maths, 1}}, {tutors[2], tutors[0]}, {rooms[1], rooms[0]}, method));
