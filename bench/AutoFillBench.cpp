@@ -7,6 +7,9 @@
 //   B3: one 10 x 30 timetable, 30 subjects of 10 periods (300 cells).
 //   B4: the school ten times over (1,500 tutors, 600 rooms, 500 classes,
 //       1,000 timetables) on a 5 x 10 week; a new timetable of 50 periods.
+//   B5: the big school on a 5 x 10 week; a new timetable of 25 periods with
+//       only 3 tutors and 2 rooms to choose from, so that many lessons the
+//       walk leaves without one move to the cells left empty.
 #include "autofill/AutoFillEngine.h"
 #include "fixture/BigSchool.h"
 #include "fixture/TestProject.h"
@@ -106,6 +109,11 @@ Scenario& Get(int which)
         if (which == 2) s = std::make_unique<Scenario>(B2(), 10, 5);
         if (which == 3) s = std::make_unique<Scenario>(B3(), 30, 10);
         if (which == 4) s = std::make_unique<Scenario>(B4(), 10, 5);
+        if (which == 5) {
+            s = std::make_unique<Scenario>(B2(), 5, 5);
+            s->request.Tutors.resize(3);
+            s->request.Rooms.resize(2);
+        }
     }
     s->Open();
     return *s;
@@ -117,15 +125,18 @@ void Fill(benchmark::State& state, int which)
     Scenario& s = Get(which);
     RandomSource random(1);
     int64_t statements = 0;
+    Shortfall left;
     for (auto _ : state) {
         state.PauseTiming();
         s.Empty();
         const int64_t before = ModMain::SQLite().StatementCount();
         state.ResumeTiming();
-        DoAutoFill(s.request, random, {}, form);
+        left = DoAutoFill(s.request, random, {}, form);
         statements = ModMain::SQLite().StatementCount() - before;
     }
     state.counters["statements"] = double(statements);
+    state.counters["withoutTutor"] = left.LessonsWithoutTutor;
+    state.counters["withoutRoom"] = left.LessonsWithoutRoom;
     state.SetLabel(form == Form::Cached ? "cached" : "statement by statement");
 }
 
@@ -147,9 +158,15 @@ void B4_FillTenTimesSchool5x10(benchmark::State& state)
     Fill(state, 4);
 }
 
+void B5_FillMovingLessons(benchmark::State& state)
+{
+    Fill(state, 5);
+}
+
 } // namespace
 
 BENCHMARK(B1_Fill5x8)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(B2_FillBigSchool5x10)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(B3_Fill10x30)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(B4_FillTenTimesSchool5x10)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(B5_FillMovingLessons)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
