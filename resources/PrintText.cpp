@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -11,6 +12,7 @@ namespace PrintText {
 namespace {
 
 constexpr int kTwipsPerPoint = 20;
+constexpr int kSmallestTwips = kSmallestPoints * kTwipsPerPoint;
 
 // The words of each line of the text; an empty line has none.
 using Paragraphs = std::vector<QStringList>;
@@ -25,44 +27,79 @@ Paragraphs ParagraphsOf(QString text)
     return paragraphs;
 }
 
-// Greedy wrapping between words; none when a word alone is wider than the
-// width. Words are measured one by one, and each line made is checked whole.
-std::optional<QStringList> Wrapped(const QFontMetricsF& metrics, double width, const Paragraphs& paragraphs)
+// What wrapping does with a word wider than the width by itself.
+enum class LongWords {
+    Fail,
+    Shorten, // cut at its end with "…", on a line of its own
+};
+
+struct Wrap {
+    QStringList lines;
+    bool shortened = false;
+};
+
+// Words are measured one by one, so a line of several is measured again whole.
+bool LinesWithin(const QFontMetricsF& metrics, double width, const QStringList& lines)
+{
+    return std::ranges::none_of(lines, [&](const QString& line) {
+        return line.contains(QLatin1Char(' ')) && metrics.horizontalAdvance(line) > width;
+    });
+}
+
+// Greedy wrapping between words.
+std::optional<Wrap> Wrapped(const QFontMetricsF& metrics, double width, const Paragraphs& paragraphs, LongWords longWords)
 {
     const double space = metrics.horizontalAdvance(QLatin1Char(' '));
-    QStringList lines;
+    Wrap wrap;
     for (const QStringList& words : paragraphs) {
         QString line;
         double lineWidth = 0;
+        const auto endLine = [&] {
+            if (!line.isEmpty()) wrap.lines << line;
+            line.clear();
+            lineWidth = 0;
+        };
+        if (words.isEmpty()) wrap.lines << line;
         for (const QString& word : words) {
             const double wordWidth = metrics.horizontalAdvance(word);
-            if (wordWidth > width) return std::nullopt;
-            if (!line.isEmpty() && lineWidth + space + wordWidth <= width) {
+            if (wordWidth > width) {
+                if (longWords == LongWords::Fail) return std::nullopt;
+                endLine();
+                wrap.lines << metrics.elidedText(word, Qt::ElideRight, width);
+                wrap.shortened = true;
+            } else if (!line.isEmpty() && lineWidth + space + wordWidth <= width) {
                 line += QLatin1Char(' ') + word;
                 lineWidth += space + wordWidth;
-                continue;
+            } else {
+                endLine();
+                line = word;
+                lineWidth = wordWidth;
             }
-            if (!line.isEmpty()) lines << line;
-            line = word;
-            lineWidth = wordWidth;
         }
-        lines << line;
+        endLine();
     }
-    for (const QString& line : lines)
-        if (line.contains(QLatin1Char(' ')) && metrics.horizontalAdvance(line) > width) return std::nullopt;
-    return lines;
+    if (!LinesWithin(metrics, width, wrap.lines)) return std::nullopt;
+    return wrap;
 }
 
-std::optional<Fitted> WholeAt(const Style& style, int twips, const QSizeF& box, const Paragraphs& paragraphs)
+// The text wrapped at a size, when its lines fit the box's height.
+std::optional<Fitted> WrappedAt(const Style& style, int twips, const QSizeF& box, const Paragraphs& paragraphs,
+                                LongWords longWords)
 {
     Fitted fitted;
     fitted.font = FontOf(style, double(twips) / kTwipsPerPoint);
     const QFontMetricsF metrics(fitted.font);
     fitted.lineHeight = metrics.lineSpacing();
-    auto lines = Wrapped(metrics, box.width(), paragraphs);
-    if (!lines || double(lines->size()) * fitted.lineHeight > box.height()) return std::nullopt;
-    fitted.lines = std::move(*lines);
+    auto wrap = Wrapped(metrics, box.width(), paragraphs, longWords);
+    if (!wrap || double(wrap->lines.size()) * fitted.lineHeight > box.height()) return std::nullopt;
+    fitted.lines = std::move(wrap->lines);
+    fitted.whole = !wrap->shortened;
     return fitted;
+}
+
+std::optional<Fitted> WholeAt(const Style& style, int twips, const QSizeF& box, const Paragraphs& paragraphs)
+{
+    return WrappedAt(style, twips, box, paragraphs, LongWords::Fail);
 }
 
 // Each line of the text on a line of its own, cut at its end to the width.
@@ -76,6 +113,15 @@ Fitted Shortened(const Style& style, const QSizeF& box, const Paragraphs& paragr
     for (const QStringList& words : paragraphs)
         fitted.lines << metrics.elidedText(words.join(QLatin1Char(' ')), Qt::ElideRight, box.width());
     return fitted;
+}
+
+// At the smallest size only the words too wide for the box are shortened,
+// each on a line of its own; where those lines are too many for its height,
+// each line of the text is shortened instead.
+Fitted ShortenedWordsOrLines(const Style& style, const QSizeF& box, const Paragraphs& paragraphs)
+{
+    if (auto fitted = WrappedAt(style, kSmallestTwips, box, paragraphs, LongWords::Shorten)) return *fitted;
+    return Shortened(style, box, paragraphs);
 }
 
 // The free fonts of the same metrics stand in for the Windows ones, so text
@@ -108,11 +154,10 @@ Fitted Fit(const Style& style, const QSizeF& box, const QString& text)
     const Paragraphs paragraphs = ParagraphsOf(text);
     const int full = std::max(style.points, kSmallestPoints) * kTwipsPerPoint;
     if (auto fitted = WholeAt(style, full, box, paragraphs)) return *fitted; // most texts
-    const int smallest = kSmallestPoints * kTwipsPerPoint;
-    auto best = WholeAt(style, smallest, box, paragraphs);
-    if (!best) return Shortened(style, box, paragraphs);
+    auto best = WholeAt(style, kSmallestTwips, box, paragraphs);
+    if (!best) return ShortenedWordsOrLines(style, box, paragraphs);
     int tooBig = full;
-    int fits = smallest;
+    int fits = kSmallestTwips;
     while (tooBig - fits > 1) {
         const int middle = (tooBig + fits) / 2;
         if (auto fitted = WholeAt(style, middle, box, paragraphs)) {

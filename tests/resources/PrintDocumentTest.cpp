@@ -5,9 +5,7 @@
 
 #include <QImage>
 #include <QPainter>
-#include <QFontMetricsF>
 #include <QPdfWriter>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextOption>
 
@@ -305,72 +303,6 @@ TEST(PrintDocument, ATableNeverWiderThanItsColumn)
     EXPECT_EQ(d.Tables()[1].columnWidths, (std::vector<double>{7000, 3500})) << "as asked";
     d.SetOrientation(QPageLayout::Landscape); // the wider column takes it whole
     EXPECT_EQ(d.DrawnWidths(1), (std::vector<double>{7000, 3500}));
-}
-
-// Words of a text, as the lines drawn must keep them.
-QStringList Words(const QString& text)
-{
-    return text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
-}
-
-// A text prints whole, in the largest size that holds it: its words unbroken
-// and its lines all inside the box. Where even 6 points cannot hold it,
-// every line of it is kept, shortened at its end.
-TEST(PrintText, FitsWholeOrShortensEachLine)
-{
-    const PrintText::Style style{QStringLiteral("Times New Roman"), 12, false};
-    const QString teacher = QStringLiteral("Dr Chandrasekhar\r\nMathematics\r\nGymnasium");
-    struct Case {
-        const char* what;
-        QString text;
-        QSizeF box;
-        int points; // 0: smaller than the style's, not shortened; -1: shortened
-    };
-    const Case cases[] = {
-        {"short text", QStringLiteral("Room 101"), {1180, 940}, 12},
-        {"empty cell", QString(), {1180, 940}, 12},
-        {"three lines", teacher, {2000, 940}, 12},
-        {"long word", QStringLiteral("Chandrasekhar"), {900, 940}, 0},
-        {"long day name", QStringLiteral("Wednesday"), {600, 660}, 0},
-        {"too many lines", teacher + QStringLiteral("\r\nPhysical Education"), {1180, 940}, 0},
-        {"narrow three lines", teacher, {500, 940}, -1}, // "Dr Chandrasekhar" too wide even at 6 points
-        {"no height", teacher, {1180, 200}, -1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const PrintText::Fitted f = PrintText::Fit(style, c.box, c.text);
-        const QFontMetricsF metrics(f.font);
-        for (const QString& line : f.lines) EXPECT_LE(metrics.horizontalAdvance(line), c.box.width()) << line.toStdString();
-        const int paragraphs = int(c.text.count(QLatin1Char('\n'))) + 1;
-        if (c.points < 0) {
-            EXPECT_FALSE(f.whole);
-            EXPECT_EQ(f.font.pixelSize(), 6 * 20);
-            const QStringList whole = c.text.split(QStringLiteral("\r\n"));
-            ASSERT_EQ(f.lines.size(), whole.size()) << "no line dropped";
-            for (qsizetype n = 0; n < whole.size(); ++n)
-                EXPECT_TRUE(f.lines[n] == whole[n]
-                            || (f.lines[n].endsWith(QChar(0x2026)) && whole[n].startsWith(f.lines[n].chopped(1))))
-                    << f.lines[n].toStdString();
-            if (c.box.width() < 600) {
-                EXPECT_TRUE(f.lines[0].endsWith(QChar(0x2026)));
-            }
-            continue;
-        }
-        EXPECT_TRUE(f.whole);
-        EXPECT_EQ(Words(f.lines.join(QLatin1Char(' '))), Words(c.text)) << "words whole and in order";
-        EXPECT_GE(f.lines.size(), paragraphs);
-        EXPECT_LE(f.lines.size() * f.lineHeight, c.box.height());
-        if (c.points > 0) {
-            EXPECT_EQ(f.font.pixelSize(), c.points * 20);
-            continue;
-        }
-        EXPECT_LT(f.font.pixelSize(), 12 * 20);
-        EXPECT_GE(f.font.pixelSize(), 6 * 20);
-        if (Words(c.text).size() == 1) { // the largest size: one twip more and the word is too wide
-            const QFontMetricsF larger(PrintText::FontOf(style, (f.font.pixelSize() + 1) / 20.0));
-            EXPECT_GT(larger.horizontalAdvance(c.text), c.box.width());
-        }
-    }
 }
 
 } // namespace

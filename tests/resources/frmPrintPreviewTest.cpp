@@ -3,6 +3,7 @@
 // and columns, the button bar, and printing to a PDF file.
 #include "resources/frmPrintPreview.h"
 #include "PrintTestSupport.h"
+#include "PrintTextCheck.h"
 #include "fixture/School.h"
 #include "fixture/TestProject.h"
 #include "resources/PrintPageView.h"
@@ -18,7 +19,6 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest/QTest>
@@ -527,11 +527,6 @@ QRectF RowRect(const PrintDocument& d, const PrintDocument::Placement& p)
     return {p.x, p.y, width, d.Tables()[p.table].rowHeights[p.row]};
 }
 
-QStringList WordsOf(const QString& text)
-{
-    return text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
-}
-
 // Every table inside its page column and the margins, and apart from the others.
 void ExpectTablesInTheirColumns(const PrintDocument& d)
 {
@@ -576,26 +571,16 @@ void ExpectEveryRowUnderItsHeading(const PrintDocument& d)
     }
 }
 
-// No text broken inside a word: whole, or at the smallest size each of its
-// lines kept and only shortened at its end.
+// No text broken inside a word, and no word shortened where its cell has
+// room for it on lines of its own.
 void ExpectTextsWhole(const PrintDocument& d)
 {
     for (const auto& p : d.Placements()) {
         const PrintDocument::Table& table = d.Tables()[p.table];
         for (size_t c = 0; c < d.DrawnWidths(p.table).size(); ++c) {
             const QString text = d.CellText(p, c);
-            const PrintText::Fitted f = PrintText::Fit(table.style, d.CellBox(p, c).size(), text);
-            const QStringList lines = text.split(QStringLiteral("\r\n"));
-            EXPECT_GE(f.font.pixelSize(), 6 * 20);
-            if (f.whole) {
-                EXPECT_EQ(WordsOf(f.lines.join(QLatin1Char(' '))), WordsOf(text)) << text.toStdString();
-                EXPECT_GE(f.lines.size(), lines.size());
-                continue;
-            }
-            ASSERT_EQ(f.lines.size(), lines.size()) << text.toStdString();
-            for (qsizetype n = 0; n < lines.size(); ++n)
-                EXPECT_TRUE(lines[n].startsWith(f.lines[n].endsWith(QChar(0x2026)) ? f.lines[n].chopped(1) : f.lines[n]))
-                    << f.lines[n].toStdString();
+            const QSizeF box = d.CellBox(p, c).size();
+            ExpectWordsKept(box, text, PrintText::Fit(table.style, box, text));
         }
     }
 }
