@@ -1,6 +1,8 @@
 #include "autofill/AutoFillLists.h"
 
+#include "platform/NameLists.h"
 #include "store/ui/CommonLists.h"
+#include "wizards/StepControls.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -14,9 +16,7 @@ namespace AutoFillLists {
 
 QComboBox* AddLabelledCombo(QBoxLayout& layout, QWidget* parent, const QString& name, const QString& label)
 {
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(name);
-    combo->setMinimumWidth(200);
+    QComboBox* combo = StepControls::NameList(name, parent);
     auto* row = new QHBoxLayout;
     row->addWidget(new QLabel(label, parent));
     row->addWidget(combo, 1);
@@ -29,6 +29,7 @@ QListWidget* AddMultiSelectList(QBoxLayout& layout, QWidget* parent, const QStri
     auto* list = new QListWidget(parent);
     list->setObjectName(name);
     list->setSelectionMode(QAbstractItemView::MultiSelection);
+    NameLists::FitToWidth(*list);
     layout.addWidget(new QLabel(label, parent));
     layout.addWidget(list, 1);
     return list;

@@ -16,9 +16,10 @@ class QWidget;
 // arrays, which hold items 1..count with an unused item 0.
 namespace AutoFillLists {
 
-// A label with a drop-down list beside it, added to `layout`.
+// A label with a drop-down list of names beside it, added to `layout`.
 QComboBox* AddLabelledCombo(QBoxLayout& layout, QWidget* parent, const QString& name, const QString& label);
-// A label with a list below it in which any number of entries can be selected.
+// A label with a list of names below it in which any number of entries can
+// be selected.
 QListWidget* AddMultiSelectList(QBoxLayout& layout, QWidget* parent, const QString& name, const QString& label);
 
 void Fill(QComboBox& c, const std::vector<NamedRow>& rows);

@@ -1,11 +1,13 @@
 #include "autofill/frmScr_AutoFill_Subjects.h"
 
 #include "autofill/AutoFillLists.h"
+#include "platform/NameLists.h"
 #include "store/AutoFillData.h"
 #include "store/AutoFillRequest.h"
 #include "store/ModMain.h"
 #include "store/TimetableText.h"
 #include "store/ui/CommonLists.h"
+#include "wizards/StepControls.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -55,8 +57,8 @@ QWidget* frmScr_AutoFill_Subjects::buildChooser()
     auto* panel = new QWidget(this);
     auto* grid = new QGridLayout(panel);
     grid->setContentsMargins(0, 0, 0, 0);
-    cboSubjects = new QComboBox(panel);
-    cboSubjects->setObjectName(QStringLiteral("cboSubjects"));
+    // Narrower than other steps' lists: it shares its row with the count and two buttons.
+    cboSubjects = StepControls::NameList(QStringLiteral("cboSubjects"), panel, 12);
     cboPeriods = new QComboBox(panel);
     cboPeriods->setObjectName(QStringLiteral("cboPeriods"));
     for (int n = 1; n <= 10; ++n) cboPeriods->addItem(QString::number(n));
@@ -80,6 +82,8 @@ QWidget* frmScr_AutoFill_Subjects::buildListPanel()
     auto* panel = new QWidget(this);
     lstIncludeSubjects = new QListWidget(panel);
     lstIncludeSubjects->setObjectName(QStringLiteral("lstIncludeSubjects"));
+    // Shortened in the middle, a long name's entry still ends with its count.
+    NameLists::FitToWidth(*lstIncludeSubjects, Qt::ElideMiddle);
     cmdRemove = button(QStringLiteral("cmdRemove"), QStringLiteral("&Remove"), panel);
     lblPeriodsAvailable = counterLabel(QStringLiteral("lblPeriodsAvailable"), panel);
     lblPeriodsFilled = counterLabel(QStringLiteral("lblPeriodsFilled"), panel);

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QSize>
+#include <QStyle>
 #include <QWidget>
 
 #include <algorithm>
@@ -18,6 +20,22 @@ QPointer<QWidget>& mainWindow()
 {
     static QPointer<QWidget> window;
     return window;
+}
+
+const QScreen* screenOf(const QWidget& window)
+{
+    return window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+}
+
+// The frame the window manager adds; before the window has one, a title
+// bar and borders as the style draws them.
+QSize frameAllowance(const QWidget& window)
+{
+    const QSize known = window.frameGeometry().size() - window.size();
+    if (!known.isEmpty()) return known;
+    const QStyle& style = *window.style();
+    const int border = style.pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    return {2 * border, style.pixelMetric(QStyle::PM_TitleBarHeight) + 2 * border};
 }
 
 constexpr int kButtonClearance = 8; // pixels kept free around a dialog's buttons
@@ -132,8 +150,15 @@ void BesideDialog(QWidget& window, const QWidget& dialog, int minimumWidth)
 
 void CentreOnScreen(QWidget& window)
 {
-    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    const QScreen* screen = screenOf(window);
     if (screen) centreAt(window, screen->availableGeometry().center());
+}
+
+QSize RoomOnScreen(const QWidget& window)
+{
+    const QScreen* screen = screenOf(window);
+    if (!screen) return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+    return screen->availableGeometry().size() - frameAllowance(window);
 }
 
 } // namespace WindowPlacement

@@ -1,5 +1,6 @@
 #pragma once
 
+class QSize;
 class QWidget;
 
 // Where the program's own windows open: dialogs, questions and help are
@@ -30,5 +31,8 @@ void BesideMainWindow(QWidget& window, int minimumWidth);
 void BesideDialog(QWidget& window, const QWidget& dialog, int minimumWidth);
 // Moves a top-level window to the middle of its screen.
 void CentreOnScreen(QWidget& window);
+// The largest size a top-level window can take with its frame (as far as
+// it is known yet) inside its screen's free area.
+QSize RoomOnScreen(const QWidget& window);
 
 } // namespace WindowPlacement

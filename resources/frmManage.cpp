@@ -2,6 +2,7 @@
 
 #include "platform/DialogFrame.h"
 #include "platform/MsgBox.h"
+#include "platform/NameLists.h"
 #include "resources/frmClass.h"
 #include "resources/frmRoom.h"
 #include "resources/frmSubject.h"
@@ -94,6 +95,7 @@ QWidget* frmManage::buildPanel(int tab)
     auto* list = new QListWidget(panel);
     list->setObjectName(QString::fromLatin1(page.list));
     list->setSelectionMode(QAbstractItemView::SingleSelection);
+    NameLists::FitToWidth(*list);
     auto* layout = new QVBoxLayout(panel);
     layout->addWidget(new QLabel(QString::fromLatin1(page.caption), panel));
     layout->addWidget(list, 1);

@@ -1,5 +1,6 @@
 #include "resources/frmTutor.h"
 
+#include "platform/NameLists.h"
 #include "store/ModMain.h"
 #include "store/Resources.h"
 #include "store/ui/CommonLists.h"
@@ -23,6 +24,7 @@ frmTutor::frmTutor(QWidget* parent)
     lstSubjects = new QListWidget(this);
     lstSubjects->setObjectName(QStringLiteral("lstSubjects"));
     lstSubjects->setMinimumHeight(160);
+    NameLists::FitToWidth(*lstSubjects);
     fields->addRow(new QLabel(QStringLiteral("Subjects taught by this tutor:"), this));
     fields->addRow(lstSubjects);
     // Tab runs down the form before it reaches the buttons, made earlier.

@@ -1,46 +1,20 @@
 #include "wizards/StepControls.h"
 
+#include "platform/NameLists.h"
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QStyleOptionComboBox>
-#include <QStylePainter>
 #include <QVBoxLayout>
 
 namespace StepControls {
-namespace {
 
-constexpr int kShownNameLength = 24; // characters the closed list is made wide for
-
-class ElidingCombo : public QComboBox {
-public:
-    explicit ElidingCombo(QWidget* parent) : QComboBox(parent)
-    {
-        setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        setMinimumContentsLength(kShownNameLength);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QStylePainter painter(this);
-        QStyleOptionComboBox option;
-        initStyleOption(&option);
-        painter.drawComplexControl(QStyle::CC_ComboBox, option);
-        const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
-        option.currentText = fontMetrics().elidedText(option.currentText, Qt::ElideRight, field.width());
-        painter.drawControl(QStyle::CE_ComboBoxLabel, option);
-    }
-};
-
-} // namespace
-
-QComboBox* NameList(const QString& name, QWidget* parent)
+QComboBox* NameList(const QString& name, QWidget* parent, int shownLength)
 {
-    auto* combo = new ElidingCombo(parent);
+    QComboBox* combo = NameLists::NewCombo(parent, shownLength);
     combo->setObjectName(name);
     return combo;
 }

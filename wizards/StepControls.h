@@ -19,9 +19,9 @@ namespace StepControls {
 QListWidget* List(const QString& name, QWidget* parent);
 // The selected entry's position; -1 when none is selected.
 int SelectedRow(const QListWidget& list);
-// A drop-down list of names that keeps its designed width whatever the
-// names: the chosen name shows elided, the drop-down shows names whole.
-QComboBox* NameList(const QString& name, QWidget* parent);
+// A drop-down list of names that keeps its designed width, made for names
+// of `shownLength` characters, whatever the names (NameLists::NewCombo).
+QComboBox* NameList(const QString& name, QWidget* parent, int shownLength = 24);
 // A label above a control, whose mnemonic (if any) moves the focus to it.
 QLabel* Caption(const QString& text, QWidget* buddy, QWidget* parent);
 // A button that never becomes the default by taking the focus.

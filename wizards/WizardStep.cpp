@@ -2,6 +2,7 @@
 
 #include "platform/DialogFrame.h"
 #include "platform/MsgBox.h"
+#include "platform/WindowPlacement.h"
 #include "store/ModMain.h"
 #include "wizards/StepControls.h"
 
@@ -202,12 +203,19 @@ void WizardStep::OpenSubScreen(WizardStep& sub)
     if (state.screen != tempWizardScreen) accept();
 }
 
+// Sized before the dialog places itself, so that it is placed at the size it shows at.
+void WizardStep::setVisible(bool visible)
+{
+    // Never past the screen, whatever a step's controls ask for.
+    if (visible) setFixedSize(kStepSize.expandedTo(minimumSizeHint()).boundedTo(WindowPlacement::RoomOnScreen(*this)));
+    QDialog::setVisible(visible);
+}
+
 void WizardStep::showEvent(QShowEvent* event)
 {
     if (!laidOut) {
         laidOut = true;
         putButtonsLastInTabOrder();
-        setFixedSize(kStepSize.expandedTo(minimumSizeHint()));
     }
     QDialog::showEvent(event);
 }

@@ -49,6 +49,10 @@ public:
     virtual void cmdBack_Click();
     virtual void cmdCancel_Click();
 
+    // Fixes the step's size as it shows: the designed size, more where its
+    // controls need it, never more than the screen.
+    void setVisible(bool visible) override;
+
 protected:
     // Where the step puts its own controls, below the message label if any.
     QVBoxLayout* Body() const { return body; }

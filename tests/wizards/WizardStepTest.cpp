@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -169,6 +170,19 @@ TEST_F(WizardStepTest, ButtonsAndVariants)
     Finish finish;
     EXPECT_EQ(finish.cmdNext->text(), "&Finish");
     EXPECT_EQ(finish.findChild<QLabel*>("lblMessage")->text(), "Click Finish.");
+}
+
+// Controls that ask for more than the screen squeeze within it: the step
+// lies on the screen with its buttons inside.
+TEST_F(WizardStepTest, NoStepIsLargerThanTheScreen)
+{
+    CheckedStep step;
+    step.txt->setMinimumSize(5000, 5000);
+    step.show();
+    EXPECT_TRUE(step.screen()->availableGeometry().contains(step.frameGeometry())) << step.width();
+    for (const QPushButton* b : {step.cmdBack, step.cmdNext, step.cmdCancel})
+        EXPECT_TRUE(step.rect().contains(QRect(b->mapTo(&step, QPoint(0, 0)), b->size())))
+            << b->objectName().toStdString();
 }
 
 struct SubCase {
