@@ -7,7 +7,10 @@
 #include "store/TimetableText.h"
 
 #include <QAction>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QScreen>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -43,12 +46,22 @@ QString entryKey(int32_t id)
     return QStringLiteral("k") + QString::number(id);
 }
 
-// A name's "&" is shown as itself, not taken as an access key.
-QString entryText(const NamedRow& timetable)
+// A name too long for `width` pixels is shortened with "…", so the list
+// never runs past the screen and " - Selected" stays in view; a name's "&"
+// is shown as itself, not taken as an access key.
+QString entryText(const NamedRow& timetable, const QFontMetrics& metrics, int width)
 {
-    QString text = timetable.name;
+    QString text = metrics.elidedText(timetable.name, Qt::ElideRight, width);
     if (timetable.id == ModMain::TimetableID) text += QStringLiteral(" - Selected");
     return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+// Half the screen: room for any name a school gives, and for the menu
+// beside the View button.
+int entryWidth(const QWidget& menu)
+{
+    const QScreen* screen = menu.screen() ? menu.screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().width() / 2 : 640;
 }
 
 } // namespace
@@ -80,6 +93,7 @@ void frmMain::buildToolBar()
     // A project with more timetables than the screen has room for scrolls
     // the list rather than spreading it in columns past the screen's edge.
     viewButtonMenu->setStyleSheet(QStringLiteral("QMenu { menu-scrollable: 1; }"));
+    viewButtonMenu->setToolTipsVisible(true);
     viewButton->setMenu(viewButtonMenu);
     viewButton->setPopupMode(QToolButton::MenuButtonPopup);
     connect(viewButtonMenu, &QMenu::triggered, this,
@@ -134,12 +148,15 @@ void frmMain::RefreshToolbarTimetables()
         && std::equal(timetables.begin(), timetables.end(), entries.begin(),
                       [](const NamedRow& t, const QAction* e) { return e->data().toString() == entryKey(t.id); });
     if (!sameList) viewButtonMenu->clear();
+    const QFontMetrics metrics(viewButtonMenu->font());
+    const int width = entryWidth(*viewButtonMenu);
     for (size_t i = 0; i < timetables.size(); ++i) {
-        const QString text = entryText(timetables[i]);
-        if (sameList) {
-            if (entries[qsizetype(i)]->text() != text) entries[qsizetype(i)]->setText(text);
-        } else {
-            viewButtonMenu->addAction(text)->setData(entryKey(timetables[i].id));
-        }
+        const QString text = entryText(timetables[i], metrics, width);
+        QAction* entry = sameList ? entries[qsizetype(i)] : viewButtonMenu->addAction(QString());
+        if (sameList && entry->text() == text) continue;
+        entry->setText(text);
+        entry->setData(entryKey(timetables[i].id));
+        // A shortened name is read whole in the entry's tip.
+        entry->setToolTip(text.contains(QChar(0x2026)) ? timetables[i].name : QString());
     }
 }

@@ -14,6 +14,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -205,4 +206,30 @@ TEST_F(LongNames, TheMainWindowOpenTimetableAndManageKeepTheirSizes)
     EXPECT_EQ(DialogSizes(), ordinary);
     window().showMaximized();
     ExpectOnTheScreen(window(), {});
+}
+
+// The View button's list of timetables: a long name is shortened so the
+// list stays on the screen, " - Selected" still shows, and the entry's tip
+// holds the whole name; an ordinary name shows whole, with no tip.
+TEST_F(LongNames, TheViewListOfTimetablesStaysOnTheScreen)
+{
+    GiveLongNames();
+    window().RefreshToolbarTimetables();
+    const QMenu& menu = *window().ToolBarTimetableMenu();
+    EXPECT_LE(menu.sizeHint().width(), window().screen()->availableGeometry().width());
+    int shortened = 0;
+    for (const QAction* entry : menu.actions()) {
+        QString text = entry->text();
+        const bool selected = text.endsWith(QStringLiteral(" - Selected"));
+        if (selected) text.chop(11);
+        if (!text.endsWith(QChar(0x2026))) {
+            EXPECT_TRUE(entry->toolTip().isEmpty() || entry->toolTip() == text) << text.toStdString();
+            continue;
+        }
+        ++shortened;
+        EXPECT_GT(entry->toolTip().size(), 200) << "the whole name";
+        EXPECT_TRUE(entry->toolTip().startsWith(text.chopped(1))) << text.toStdString();
+        EXPECT_EQ(selected, entry->toolTip() == QStringLiteral("Class ") + NameOf200(QStringLiteral("Class")));
+    }
+    EXPECT_EQ(shortened, 3) << "the long class, tutor and room";
 }
