@@ -51,7 +51,9 @@ QString entryKey(int32_t id)
 // is shown as itself, not taken as an access key.
 QString entryText(const NamedRow& timetable, const QFontMetrics& metrics, int width)
 {
-    QString text = metrics.elidedText(timetable.name, Qt::ElideRight, width);
+    // Most names are too short to need measuring, and a list may hold thousands.
+    const bool mayBeTooLong = qint64(timetable.name.size()) * metrics.maxWidth() > width;
+    QString text = mayBeTooLong ? metrics.elidedText(timetable.name, Qt::ElideRight, width) : timetable.name;
     if (timetable.id == ModMain::TimetableID) text += QStringLiteral(" - Selected");
     return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
