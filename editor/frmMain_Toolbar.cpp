@@ -2,6 +2,7 @@
 #include "editor/frmMain.h"
 
 #include "editor/ToolbarIcons.h"
+#include "platform/UserTips.h"
 #include "store/ModMain.h"
 #include "store/Project.h"
 #include "store/TimetableText.h"
@@ -159,6 +160,7 @@ void frmMain::RefreshToolbarTimetables()
         entry->setText(text);
         entry->setData(entryKey(timetables[i].id));
         // A shortened name is read whole in the entry's tip.
-        entry->setToolTip(text.contains(QChar(0x2026)) ? timetables[i].name : QString());
+        entry->setToolTip(text.contains(QChar(0x2026)) ? UserTips::TextOver(timetables[i].name, *viewButtonMenu)
+                                                       : QString());
     }
 }

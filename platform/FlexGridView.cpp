@@ -1,5 +1,7 @@
 #include "platform/FlexGrid.h"
 
+#include "platform/UserTips.h"
+
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QPainter>
@@ -179,6 +181,6 @@ bool FlexGrid::viewportEvent(QEvent* e)
         e->ignore();
         return true;
     }
-    QToolTip::showText(help->globalPos(), text, viewport(), cellRect);
+    UserTips::Show(help->globalPos(), text, viewport(), cellRect);
     return true;
 }

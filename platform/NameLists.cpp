@@ -1,39 +1,20 @@
 #include "platform/NameLists.h"
 
+#include "platform/UserTips.h"
+
 #include <QComboBox>
 #include <QHelpEvent>
 #include <QListView>
-#include <QScreen>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
-#include <QTextLayout>
 #include <QToolTip>
 
 namespace NameLists {
 namespace {
 
-// The text in lines no wider than `width`, broken between words where it
-// can and anywhere where it must: a tooltip would not break a long word.
-QString inLines(const QString& text, const QFont& font, int width)
-{
-    QTextLayout layout(text, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    QStringList lines;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        lines << text.mid(line.textStart(), line.textLength()).trimmed();
-    }
-    layout.endLayout();
-    return lines.join(QLatin1Char('\n'));
-}
-
-// Shows `text` as the tooltip when it is wider than `room`, in lines of
-// half the screen's width, and hides any tooltip when it is not: a name
-// shown whole needs none.
+// Shows `text` as the tooltip when it is wider than `room`, and hides any
+// tooltip when it is not: a name shown whole needs none.
 void tipWhenCut(const QHelpEvent& event, const QString& text, const QFontMetrics& metrics, int room,
                 QWidget* widget)
 {
@@ -41,8 +22,7 @@ void tipWhenCut(const QHelpEvent& event, const QString& text, const QFontMetrics
         QToolTip::hideText();
         return;
     }
-    const int width = widget->screen()->availableGeometry().width() / 2;
-    QToolTip::showText(event.globalPos(), inLines(text, QToolTip::font(), width), widget);
+    UserTips::Show(event.globalPos(), text, widget);
 }
 
 class ElidingCombo : public QComboBox {

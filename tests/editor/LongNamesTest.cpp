@@ -2,6 +2,7 @@
 // past the screen, the wizards' steps not even past their designed width,
 // and every step keeps Next and Cancel on the screen.
 #include "DisplayFixture.h"
+#include "support/ShownTip.h"
 
 #include "autofill/AutoFillWizard.h"
 #include "autofill/frmScr_AutoFill_Subjects.h"
@@ -227,9 +228,54 @@ TEST_F(LongNames, TheViewListOfTimetablesStaysOnTheScreen)
             continue;
         }
         ++shortened;
-        EXPECT_GT(entry->toolTip().size(), 200) << "the whole name";
-        EXPECT_TRUE(entry->toolTip().startsWith(text.chopped(1))) << text.toStdString();
-        EXPECT_EQ(selected, entry->toolTip() == QStringLiteral("Class ") + NameOf200(QStringLiteral("Class")));
+        // The tip breaks its lines at the blank after the kind.
+        const QString tip = TipLines(entry->toolTip()).join(QString());
+        EXPECT_GT(tip.size(), 200) << "the whole name";
+        EXPECT_TRUE(tip.startsWith(text.chopped(1).remove(QLatin1Char(' ')))) << text.toStdString();
+        EXPECT_EQ(selected, tip == QStringLiteral("Class") + NameOf200(QStringLiteral("Class")));
     }
     EXPECT_EQ(shortened, 3) << "the long class, tutor and room";
+}
+
+// A name that looks like markup reads in the View list's tip as typed, and
+// a name of ten thousand letters gets a tip that lies on the screen, in the
+// list and in the main window's lists alike.
+TEST_F(LongNames, TipsOfTheViewListAndTheListsReadAsTypedOnTheScreen)
+{
+    const QString markup = QStringLiteral("<h1>BIG</h1><table><tr><td>cell</td></tr></table> ")
+        + QStringLiteral("upper school ").repeated(8).trimmed();
+    const QString endless = QStringLiteral("Abcdefghij").repeated(1000);
+    ModMain::SQLite().Execute(QStringLiteral("UPDATE Class SET name = ? WHERE ID = "
+                                             "(SELECT ClassID FROM Timetable WHERE ID = ?)"),
+                              {markup, classTimetable});
+    ModMain::SQLite().Execute(QStringLiteral("UPDATE Tutor SET name = ?, DisplayName = ? WHERE ID = ?"),
+                              {endless, endless, tutor});
+    window().RefreshResources();
+    window().RefreshToolbarTimetables();
+    const QRect area = window().screen()->availableGeometry();
+
+    QMenu& menu = *window().ToolBarTimetableMenu();
+    menu.popup(area.topLeft());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    const auto tipOf = [&](const QString& start) {
+        for (QAction* entry : menu.actions())
+            if (entry->text().startsWith(start)) return HoverTip(menu, menu.actionGeometry(entry).center());
+        ADD_FAILURE() << start.toStdString() << " is not listed";
+        return ShownTip();
+    };
+    const ShownTip ofMarkup = tipOf(QStringLiteral("Class <h1>"));
+    EXPECT_EQ(ofMarkup.lines.join(QLatin1Char(' ')).toStdString(), (QStringLiteral("Class ") + markup).toStdString());
+    EXPECT_TRUE(area.contains(ofMarkup.frame));
+    const ShownTip ofEndless = tipOf(QStringLiteral("Tutor Abcdefghij"));
+    EXPECT_TRUE(ofEndless.lines.contains(QStringLiteral("…")));
+    EXPECT_TRUE(area.contains(ofEndless.frame)) << ofEndless.frame.width() << " x " << ofEndless.frame.height();
+    menu.hide();
+
+    FlexGrid& tutors = *window().gTutor;
+    int row = tutors.Rows() - 1;
+    while (row > 0 && tutors.RowData(row).toInt() != tutor) --row;
+    ASSERT_GT(row, 0);
+    const ShownTip inList = HoverTip(*tutors.viewport(), tutors.visualRect(tutors.model()->index(row, 2)).center());
+    EXPECT_TRUE(inList.lines.contains(QStringLiteral("…")));
+    EXPECT_TRUE(area.contains(inList.frame)) << inList.frame.width() << " x " << inList.frame.height();
 }

@@ -1,5 +1,6 @@
 #include "platform/FlexGrid.h"
 #include "platform/core/AppError.h"
+#include "support/ShownTip.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -579,7 +580,7 @@ TEST(FlexGrid, ACellTooSmallForItsTextShowsItAsATip)
         const QPoint local = s.centre(r, c);
         QHelpEvent help(QEvent::ToolTip, local, s.g.viewport()->mapToGlobal(local));
         QApplication::sendEvent(s.g.viewport(), &help);
-        return QToolTip::isVisible() ? QToolTip::text() : QString();
+        return QToolTip::isVisible() ? TipLines(QToolTip::text()).join(QLatin1Char(' ')) : QString();
     };
     EXPECT_EQ(tipAt(1, 0), QStringLiteral("Wednesday afternoon"));
     EXPECT_EQ(tipAt(1, 1), QString()); // the text fits: no tip

@@ -1,6 +1,7 @@
 // Lists of names keep their width: a long name shows shortened in its
 // entry and whole in the entry's tooltip; a name shown whole has none.
 #include "platform/NameLists.h"
+#include "support/ShownTip.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -24,7 +25,7 @@ QString TipOver(QListWidget& list, int row)
     const QPoint at = list.visualItemRect(list.item(row)).center();
     QHelpEvent hover(QEvent::ToolTip, at, list.viewport()->mapToGlobal(at));
     QApplication::sendEvent(list.viewport(), &hover);
-    return QToolTip::isVisible() ? QToolTip::text().remove(QLatin1Char('\n')) : QString();
+    return QToolTip::isVisible() ? TipLines(QToolTip::text()).join(QString()) : QString();
 }
 
 } // namespace

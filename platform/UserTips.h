@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+class QFont;
+class QPoint;
+class QWidget;
+
+// Tooltips that show a user's text (a name, a cell's text): always as plain
+// text, exactly as typed, so a name that looks like markup reads as its
+// characters; in lines no wider than half the screen, broken between words
+// where it can and anywhere where it must; and never taller than the screen:
+// a text too long for it keeps its start and its end, with "…" in place of
+// the middle.
+namespace UserTips {
+
+// The tip for `text` shown in `font` on a screen whose free room is
+// `screen`, ready for QToolTip or an action's tip; "" for an empty text.
+QString Text(const QString& text, const QFont& font, const QRect& screen);
+
+// The tip for `text` as a tooltip over `widget` shows it, on its screen.
+QString TextOver(const QString& text, const QWidget& widget);
+
+// Shows `text` as the tooltip at `globalPos` over `widget`, while the mouse
+// stays in `rect` (the widget's coordinates; empty: anywhere over it).
+void Show(const QPoint& globalPos, const QString& text, QWidget* widget, const QRect& rect = {});
+
+} // namespace UserTips
