@@ -43,15 +43,30 @@ inline SchoolProject& TenTimesSchool()
     return SharedFixture<TenTimesSchoolProject>().Use();
 }
 
-// The ten-times school's people with ten times its timetables: 10,000.
+// The ten-times school's people with ten times its timetables: 10,000. A
+// few have names longer than the View button's list shows, which it
+// shortens and gives tips: five classes of 200 characters that look like
+// markup and a tutor of 10,000 letters, each with ten timetables.
 struct TenThousandTimetablesProject : SchoolProject {
-    TenThousandTimetablesProject() : SchoolProject(options()) {}
+    TenThousandTimetablesProject() : SchoolProject(options())
+    {
+        const QString markup = QStringLiteral("<h1>BIG</h1><table><tr><td>cell</td></tr></table> upper school ");
+        for (size_t i = 0; i < 5; ++i)
+            rename("Class", big.classes[i], markup.repeated(4).left(200 - 1) + QString::number(i));
+        rename("Tutor", big.tutors[0], QStringLiteral("Abcdefghij").repeated(1000));
+    }
 
     static BigSchoolOptions options()
     {
         BigSchoolOptions o = TenTimesBigSchool();
         for (int* count : {&o.classTimetables, &o.tutorTimetables, &o.roomTimetables}) *count *= 10;
         return o;
+    }
+
+    static void rename(const char* table, int32_t id, const QString& name)
+    {
+        ModMain::SQLite().Execute(QStringLiteral("UPDATE %1 SET name = ? WHERE ID = ?").arg(QLatin1String(table)),
+                                  {name, id});
     }
 };
 
