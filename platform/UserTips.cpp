@@ -13,8 +13,7 @@
 namespace UserTips {
 namespace {
 
-// The room a tip's frame and margins take around its lines, in pixels, with
-// some to spare: the tip is placed a little away from the pointer.
+// The room a tip's frame and margins take around its lines, in pixels.
 constexpr int kFrame = 24;
 // A tip always shows at least its first line, "…" and its last line.
 constexpr int kFewestLines = 3;
@@ -94,7 +93,7 @@ QString Text(const QString& text, const QFont& font, const QRect& screen)
     QStringList lines;
     for (const QString& paragraph : paragraphsOf(text)) lines << wrapped(paragraph, font, width);
     const int lineHeight = std::max(1, QFontMetrics(font).lineSpacing() + 1);
-    return asTyped(shortened(lines, (screen.height() - kFrame) / lineHeight));
+    return asTyped(shortened(lines, (screen.height() / 2 - kFrame) / lineHeight));
 }
 
 QString TextOver(const QString& text, const QWidget& widget)

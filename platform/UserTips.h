@@ -10,9 +10,9 @@ class QWidget;
 // Tooltips that show a user's text (a name, a cell's text): always as plain
 // text, exactly as typed, so a name that looks like markup reads as its
 // characters; in lines no wider than half the screen, broken between words
-// where it can and anywhere where it must; and never taller than the screen:
-// a text too long for it keeps its start and its end, with "…" in place of
-// the middle.
+// where it can and anywhere where it must; and never taller than half the
+// screen, so it always lies on it: a text too long for that keeps its start
+// and its end, with "…" in place of the middle.
 namespace UserTips {
 
 // The tip for `text` shown in `font` on a screen whose free room is

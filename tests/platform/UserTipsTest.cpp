@@ -89,7 +89,8 @@ TEST(UserTips, ANameReadsAsTypedAndItsTipLiesOnTheScreen)
 }
 
 // The text's own lines and blanks stay as they are; each line it is broken
-// into fits the room; only what does not fit the screen's height is left out.
+// into fits the room; only what does not fit half the screen's height is
+// left out.
 TEST(UserTips, LinesKeepTheTextAsTypedWithinTheRoom)
 {
     const QFont font;
@@ -119,8 +120,8 @@ TEST(UserTips, LinesKeepTheTextAsTypedWithinTheRoom)
             continue;
         }
         for (const QString& line : lines) EXPECT_LE(metrics.horizontalAdvance(line), screen.width() / 2) << line.toStdString();
-        EXPECT_LE(lines.size() * metrics.lineSpacing(), screen.height());
-        EXPECT_GT(lines.size() * metrics.lineSpacing(), screen.height() / 2) << "the screen's room is used";
+        EXPECT_LE(lines.size() * metrics.lineSpacing(), screen.height() / 2);
+        EXPECT_GT(lines.size() * metrics.lineSpacing(), screen.height() / 3) << "the room is used";
         EXPECT_EQ(lines.first(), c.text.left(lines.first().size()));
     }
     EXPECT_EQ(UserTips::Text(QString(), font, screen), QString()) << "no tip for no text";
