@@ -268,10 +268,8 @@ void PrintDocument::paintRow(QPainter& painter, const Placement& p) const
     for (size_t c = 0; c < cells; ++c) {
         const QRectF box = CellBox(p, c);
         const QRectF cell = box.adjusted(-kCellPadding, -kCellPadding, kCellPadding, kCellPadding);
-        painter.setClipRect(cell);
         painter.setPen(Qt::black);
         PrintText::Draw(painter, box, PrintText::Fit(table.style, box.size(), CellText(p, c)));
-        painter.setClipping(false);
         if (table.borders) {
             painter.setPen(border);
             painter.drawRect(cell);

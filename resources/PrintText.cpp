@@ -13,17 +13,18 @@ namespace {
 
 constexpr int kTwipsPerPoint = 20;
 constexpr int kSmallestTwips = kSmallestPoints * kTwipsPerPoint;
+constexpr QChar kEllipsis{0x2026};
 
 // The words of each line of the text; an empty line has none.
 using Paragraphs = std::vector<QStringList>;
 
-Paragraphs ParagraphsOf(QString text)
+// Names written by other tools may break their lines with a lone "\r" too.
+Paragraphs ParagraphsOf(const QString& text)
 {
+    static const QRegularExpression breaks(QStringLiteral("\r\n|\r|\n"));
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     Paragraphs paragraphs;
-    for (const QString& line : text.split(QLatin1Char('\n')))
-        paragraphs.push_back(line.split(blanks, Qt::SkipEmptyParts));
+    for (const QString& line : text.split(breaks)) paragraphs.push_back(line.split(blanks, Qt::SkipEmptyParts));
     return paragraphs;
 }
 
@@ -102,7 +103,31 @@ std::optional<Fitted> WholeAt(const Style& style, int twips, const QSizeF& box, 
     return WrappedAt(style, twips, box, paragraphs, LongWords::Fail);
 }
 
-// Each line of the text on a line of its own, cut at its end to the width.
+// How many lines of the height fit the box; one at least, which the
+// drawing cuts to the box, so a cell too short still shows how it starts.
+qsizetype LinesThatFit(double boxHeight, double lineHeight, qsizetype lines)
+{
+    qsizetype fit = lines;
+    while (fit > 1 && double(fit) * lineHeight > boxHeight) --fit;
+    return fit;
+}
+
+bool WordsFrom(const Paragraphs& paragraphs, qsizetype first)
+{
+    return std::any_of(paragraphs.begin() + first, paragraphs.end(),
+                       [](const QStringList& words) { return !words.isEmpty(); });
+}
+
+// The last line kept tells that words follow it.
+QString EndedWithEllipsis(const QFontMetricsF& metrics, double width, const QString& line)
+{
+    if (line.endsWith(kEllipsis)) return line;
+    return metrics.elidedText(line + kEllipsis, Qt::ElideRight, width);
+}
+
+// The lines of the text that fit the box's height, each on a line of its
+// own and cut at its end to the width; the last ends with "…" where lines
+// of words were left out.
 Fitted Shortened(const Style& style, const QSizeF& box, const Paragraphs& paragraphs)
 {
     Fitted fitted;
@@ -110,8 +135,10 @@ Fitted Shortened(const Style& style, const QSizeF& box, const Paragraphs& paragr
     const QFontMetricsF metrics(fitted.font);
     fitted.lineHeight = metrics.lineSpacing();
     fitted.whole = false;
-    for (const QStringList& words : paragraphs)
-        fitted.lines << metrics.elidedText(words.join(QLatin1Char(' ')), Qt::ElideRight, box.width());
+    const qsizetype kept = LinesThatFit(box.height(), fitted.lineHeight, qsizetype(paragraphs.size()));
+    for (qsizetype n = 0; n < kept; ++n)
+        fitted.lines << metrics.elidedText(paragraphs[size_t(n)].join(QLatin1Char(' ')), Qt::ElideRight, box.width());
+    if (WordsFrom(paragraphs, kept)) fitted.lines.back() = EndedWithEllipsis(metrics, box.width(), fitted.lines.back());
     return fitted;
 }
 
@@ -170,8 +197,12 @@ Fitted Fit(const Style& style, const QSizeF& box, const QString& text)
     return *best;
 }
 
+// Clipped as well: a line taller than the box, or a glyph reaching past
+// its advance, never inks a neighbouring cell or title.
 void Draw(QPainter& painter, const QRectF& box, const Fitted& fitted)
 {
+    painter.save();
+    painter.setClipRect(box, Qt::IntersectClip);
     painter.setFont(fitted.font);
     double y = box.center().y() - double(fitted.lines.size()) * fitted.lineHeight / 2;
     for (const QString& line : fitted.lines) {
@@ -179,6 +210,7 @@ void Draw(QPainter& painter, const QRectF& box, const Fitted& fitted)
             painter.drawText(QRectF(box.left(), y, box.width(), fitted.lineHeight), Qt::AlignCenter, line);
         y += fitted.lineHeight;
     }
+    painter.restore();
 }
 
 } // namespace PrintText

@@ -1,7 +1,8 @@
 #pragma once
 // How a fitted cell text keeps the words of its text, checked against a
 // plain form of the rule: whole, or at the smallest size only the words
-// too wide for the box shortened, or, where that is too tall, each line.
+// too wide for the box shortened, or, where that is too tall, each line,
+// as many lines as the box's height holds. No lines taller than the box.
 
 #include "resources/PrintText.h"
 
@@ -22,7 +23,7 @@ inline QStringList TextWords(const QString& text)
 
 inline QStringList TextParagraphs(const QString& text)
 {
-    static const QRegularExpression breaks(QStringLiteral("\\r?\\n"));
+    static const QRegularExpression breaks(QStringLiteral("\\r\\n|\\r|\\n"));
     return text.split(breaks);
 }
 
@@ -73,12 +74,27 @@ inline Kept ExpectWordsKept(const QSizeF& box, const QString& text, const PrintT
             << "only the words too wide shortened";
         return Kept::WordsShortened;
     }
-    EXPECT_EQ(f.lines.size(), paragraphs.size()) << "no line dropped: " << text.toStdString();
-    for (qsizetype n = 0; n < std::min(f.lines.size(), paragraphs.size()); ++n) {
+    // The first lines of the text, as many as fit (one at least), each whole or cut at its end.
+    const qsizetype kept = f.lines.size();
+    EXPECT_GE(kept, 1);
+    EXPECT_LE(kept, paragraphs.size());
+    if (kept > 1) {
+        EXPECT_LE(double(kept) * f.lineHeight, box.height()) << "lines no taller than the box";
+    }
+    if (kept < paragraphs.size()) {
+        EXPECT_GT(double(kept + 1) * f.lineHeight, box.height()) << "a line that fits left out";
+    }
+    bool wordsLeftOut = false;
+    for (qsizetype n = kept; n < paragraphs.size(); ++n)
+        wordsLeftOut = wordsLeftOut || !TextWords(paragraphs[n]).isEmpty();
+    for (qsizetype n = 0; n < std::min(kept, paragraphs.size()); ++n) {
         const QString whole = TextWords(paragraphs[n]).join(QLatin1Char(' '));
         const QString& line = f.lines[n];
-        EXPECT_TRUE(line == whole || (line.endsWith(QChar(0x2026)) && whole.startsWith(line.chopped(1))))
-            << line.toStdString();
+        const bool cut = line.endsWith(QChar(0x2026)) && whole.left(line.size() - 1) == line.chopped(1);
+        EXPECT_TRUE(line == whole || cut) << line.toStdString();
+        if (n == kept - 1 && wordsLeftOut) {
+            EXPECT_TRUE(cut) << "the last line tells that words follow: " << line.toStdString();
+        }
     }
     return Kept::LinesShortened;
 }

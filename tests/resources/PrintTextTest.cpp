@@ -1,14 +1,26 @@
 // Fitting a cell's text into its box: the largest size that holds it whole,
 // else at the smallest size only the words too wide for the box shortened,
-// else each line shortened.
+// else each line shortened, as many as the box holds; and drawing it inside
+// the box only.
 #include "resources/PrintText.h"
 #include "PrintTextCheck.h"
 
 #include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+// The lines drawn, each cut at its end written "…" where the lines
+// expected have "…": where a word is cut depends on the font.
+QString LinesAsExpected(QStringList drawn, const QStringList& expected)
+{
+    for (qsizetype n = 0; n < std::min(drawn.size(), expected.size()); ++n)
+        if (expected[n] == QStringLiteral("…") && drawn[n].endsWith(QChar(0x2026))) drawn[n] = QStringLiteral("…");
+    return drawn.join(QLatin1Char('|'));
+}
 
 TEST(PrintText, KeepsWholeEveryWordThatFits)
 {
@@ -39,7 +51,7 @@ TEST(PrintText, KeepsWholeEveryWordThatFits)
          {"Mrs", "…"}},
         {"narrow three lines", teacher, {500, 940}, Kept::WordsShortened, 0, {"Dr", "…", "…", "…"}},
         {"narrow, short", baker, {450, 420}, Kept::LinesShortened, 0, {"…", "…", "Hall"}},
-        {"no height", teacher, {1180, 200}, Kept::LinesShortened},
+        {"no height", teacher, {1180, 200}, Kept::LinesShortened, 0, {"Dr Chandrasekhar…"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -47,10 +59,7 @@ TEST(PrintText, KeepsWholeEveryWordThatFits)
         EXPECT_EQ(ExpectWordsKept(c.box, c.text, f), c.kept);
         EXPECT_EQ(f.whole, c.kept == Kept::Whole);
         if (!c.lines.isEmpty()) {
-            QStringList drawn = f.lines;
-            for (QString& line : drawn)
-                if (line.endsWith(QChar(0x2026))) line = QStringLiteral("…");
-            EXPECT_EQ(drawn.join(QLatin1Char('|')).toStdString(), c.lines.join(QLatin1Char('|')).toStdString());
+            EXPECT_EQ(LinesAsExpected(f.lines, c.lines).toStdString(), c.lines.join(QLatin1Char('|')).toStdString());
         }
         if (c.kept != Kept::Whole) continue;
         if (c.points > 0) {
@@ -64,6 +73,77 @@ TEST(PrintText, KeepsWholeEveryWordThatFits)
             EXPECT_GT(larger.horizontalAdvance(c.text), c.box.width());
         }
     }
+}
+
+// Ink of the box drawn at the twips of the print tests (20 to a pixel),
+// inside the box and in the white around it.
+struct Ink {
+    int inside = 0;
+    int outside = 0;
+};
+
+Ink InkOf(const QSizeF& size, const PrintText::Fitted& fitted)
+{
+    const QRectF box(QPointF(1000, 1000), size); // whole pixels, so the box's edge is a pixel's edge
+    QImage image(int(size.width() + 2000) / 20, int(size.height() + 2000) / 20, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.scale(0.05, 0.05);
+    painter.setPen(Qt::black);
+    PrintText::Draw(painter, box, fitted);
+    painter.end();
+    const QRect pixels(50, 50, int(size.width()) / 20, int(size.height()) / 20);
+    Ink ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const int gray = qGray(image.pixel(x, y));
+            if (pixels.contains(x, y))
+                ink.inside += gray < 128;
+            else
+                ink.outside += gray < 255;
+        }
+    return ink;
+}
+
+// A cell too short for the lines of its text at the smallest size keeps the
+// lines that fit it, the last ending with "…" where words follow, and draws
+// nothing outside it. A line at 6 points is 138 twips high.
+TEST(PrintText, KeepsTheLinesThatFitTheCell)
+{
+    const PrintText::Style style{QStringLiteral("Times New Roman"), 12, false};
+    const QString baker = QStringLiteral("Ms Baker\r\nGeography\r\nHall");
+    QString sixty;
+    for (int n = 1; n <= 60; ++n) sixty += QStringLiteral("Line %1\r\n").arg(n);
+    const QString mixed = QStringLiteral("Ms\tBaker\rGeography\n\n\tHall \r\n");
+    struct Case {
+        const char* what;
+        QString text;
+        QSizeF box;
+        QStringList lines; // "…" for a line cut inside a word
+    };
+    const Case cases[] = {
+        {"three lines, a line and a half high", baker, {1180, 200}, {"Ms Baker…"}},
+        {"three lines, two high", baker, {1180, 300}, {"Ms Baker", "Geography…"}},
+        {"three lines, narrow and a line high", baker, {400, 200}, {"…"}},
+        {"sixty lines in a cell", sixty, {1180, 940}, {"Line 1", "Line 2", "Line 3", "Line 4", "Line 5", "Line 6…"}},
+        {"tabs and line breaks of every kind", mixed, {1180, 200}, {"Ms Baker…"}},
+        {"an empty line last kept", mixed, {1180, 420}, {"Ms Baker", "Geography", "…"}},
+        {"only empty lines left out", QStringLiteral("Ms Baker\r\n\r\n"), {1180, 200}, {"Ms Baker"}},
+        {"not even a line high", baker, {1180, 100}, {"Ms Baker…"}},
+        {"one line, not a line high", QStringLiteral("Room 101"), {1180, 100}, {"Room 101"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const PrintText::Fitted f = PrintText::Fit(style, c.box, c.text);
+        EXPECT_EQ(ExpectWordsKept(c.box, c.text, f), Kept::LinesShortened);
+        EXPECT_EQ(LinesAsExpected(f.lines, c.lines).toStdString(), c.lines.join(QLatin1Char('|')).toStdString());
+        const Ink ink = InkOf(c.box, f);
+        EXPECT_GT(ink.inside, 0);
+        EXPECT_EQ(ink.outside, 0);
+    }
+    const PrintText::Fitted empty = PrintText::Fit(style, {1180, 200}, QStringLiteral("\r\n\r\n"));
+    EXPECT_EQ(empty.lines, QStringList{QString()}) << "an empty cell shows no \"…\"";
+    EXPECT_EQ(InkOf({1180, 200}, empty).inside, 0);
 }
 
 } // namespace

@@ -571,23 +571,29 @@ void ExpectEveryRowUnderItsHeading(const PrintDocument& d)
     }
 }
 
-// No text broken inside a word, and no word shortened where its cell has
-// room for it on lines of its own.
-void ExpectTextsWhole(const PrintDocument& d)
+// No text broken inside a word, no word shortened where its cell has room
+// for it on lines of its own, and no cell's lines taller than the cell.
+// Tells how many cells kept only the lines their height holds.
+int ExpectTextsWhole(const PrintDocument& d)
 {
+    int linesCut = 0;
     for (const auto& p : d.Placements()) {
         const PrintDocument::Table& table = d.Tables()[p.table];
         for (size_t c = 0; c < d.DrawnWidths(p.table).size(); ++c) {
             const QString text = d.CellText(p, c);
             const QSizeF box = d.CellBox(p, c).size();
-            ExpectWordsKept(box, text, PrintText::Fit(table.style, box, text));
+            const PrintText::Fitted fitted = PrintText::Fit(table.style, box, text);
+            linesCut += ExpectWordsKept(box, text, fitted) == Kept::LinesShortened
+                && fitted.lines.size() < TextParagraphs(text).size();
         }
     }
+    return linesCut;
 }
 
 // All timetables of a school with both orientations, long names and
-// three-line cells, in one to four columns on either paper: each on its
-// paper whole, in the PDF as in the preview.
+// three-line cells, in one to four columns on either paper and in rows of
+// the usual height and of a small one: each on its paper whole, in the PDF
+// as in the preview.
 TEST(PrintedSchool, EveryTimetableWholeOnItsPaper)
 {
     ModMain::ResetGlobals();
@@ -602,22 +608,29 @@ TEST(PrintedSchool, EveryTimetableWholeOnItsPaper)
     frmPrintPreview w;
     w.cboToPrint->setCurrentIndex(1);
     int split = 0;
-    for (const int orientation : {0, 1})
-        for (const int layout : {0, 1, 2, 3}) {
-            w.cboOrientation->setCurrentIndex(orientation);
-            w.cboLayout->setCurrentIndex(layout);
-            const PrintDocument& d = w.Document();
-            SCOPED_TRACE(w.cboOrientation->currentText().toStdString() + ", " + w.cboLayout->currentText().toStdString());
-            ASSERT_EQ(d.Tables().size(), 2 * timetables.size());
-            ExpectTablesInTheirColumns(d);
-            ExpectEveryRowUnderItsHeading(d);
-            ExpectTextsWhole(d);
-            for (const auto& p : d.Placements()) split += p.continued;
-            file = dir.filePath(QStringLiteral("school-%1-%2.pdf").arg(orientation).arg(layout));
-            w.cmdPrint->click();
-            EXPECT_EQ(PdfPageCount(file), d.PageCount());
-        }
+    int linesCut = 0;
+    for (const char* height : {"1000", "300"}) {
+        w.txtRowHeight->setText(QLatin1String(height));
+        Settle(w);
+        for (const int orientation : {0, 1})
+            for (const int layout : {0, 1, 2, 3}) {
+                w.cboOrientation->setCurrentIndex(orientation);
+                w.cboLayout->setCurrentIndex(layout);
+                const PrintDocument& d = w.Document();
+                SCOPED_TRACE(w.cboOrientation->currentText().toStdString() + ", "
+                             + w.cboLayout->currentText().toStdString() + ", rows " + height);
+                ASSERT_EQ(d.Tables().size(), 2 * timetables.size());
+                ExpectTablesInTheirColumns(d);
+                ExpectEveryRowUnderItsHeading(d);
+                linesCut += ExpectTextsWhole(d);
+                for (const auto& p : d.Placements()) split += p.continued;
+                file = dir.filePath(QStringLiteral("school-%1-%2-%3.pdf").arg(height).arg(orientation).arg(layout));
+                w.cmdPrint->click();
+                EXPECT_EQ(PdfPageCount(file), d.PageCount());
+            }
+    }
     EXPECT_GT(split, 0) << "some timetable was split";
+    EXPECT_GT(linesCut, 0) << "some cell too short for its lines";
     frmPrintPreview::SetPrintDialog({});
     frmPrintPreview::TimeOnTop = false;
     ModMain::ResetGlobals();
