@@ -28,6 +28,8 @@ bool reservedFor(const QString& path)
 OpenResult Reserve(const QString& path)
 {
     Close();
+    // Refused before anything is made: no lock, no journal, no copy.
+    if (ProjectFault fault = ProjectCheck::RoomForWorkingFiles(ProjectLock::CanonicalPath(path))) return {fault};
     ProjectLock lock(path);
     // On a full disk a stale lock cannot be replaced nor a new one written:
     // the disk, not another program, keeps the project shut.

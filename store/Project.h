@@ -9,8 +9,8 @@
 namespace Project {
 
 // Opens the project file: refused (no project open) when it is missing,
-// read-only, not a project, damaged, in use by another program, or on a
-// full disk.
+// read-only, not a project, damaged, in use by another program, on a full
+// disk, or named so long that its working files cannot be named beside it.
 struct OpenResult {
     ProjectFault fault;
 
@@ -28,8 +28,10 @@ QString RefusalMessage(const QString& path, const QString& reason);
 // Marks `path` as in use by this program before it is written, so New
 // Project never replaces a project another program has open; the next Open
 // of that path keeps the mark. Closes the open project first. Refused only
-// when another program has the project open (Refusal::InUse), or when no
-// mark can be made for want of room on the disk (Refusal::DiskFull).
+// when the project's working files could not be named beside it
+// (Refusal::NameTooLong, PathTooLong), when another program has the project
+// open (Refusal::InUse), or when no mark can be made for want of room on
+// the disk (Refusal::DiskFull).
 OpenResult Reserve(const QString& path);
 
 // Closes the open project and gives up the mark.

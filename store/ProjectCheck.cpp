@@ -3,10 +3,15 @@
 #include "store/ProjectSchema.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <climits>
 #include <memory>
 
 namespace ProjectCheck {
@@ -92,6 +97,28 @@ ProjectFault checkSound(sqlite3* db)
     return {};
 }
 
+// The longest suffix of a working file beside a project: SQLite's journal
+// (ProjectLock's ".lock" is shorter).
+constexpr qsizetype kLongestSuffix = sizeof("-journal") - 1;
+
+// The longest file name in `folder`, in bytes.
+qsizetype nameLimit(const QByteArray& folder)
+{
+    const long limit = pathconf(folder.constData(), _PC_NAME_MAX);
+    return limit > 0 ? limit : NAME_MAX;
+}
+
+// The longest path, in bytes, that both the system and SQLite take: SQLite
+// refuses a database whose path and "-journal" outgrow its path buffer,
+// which is shorter than the system's.
+qsizetype pathLimit(const QByteArray& folder)
+{
+    const long system = pathconf(folder.constData(), _PC_PATH_MAX);
+    const qsizetype withoutNul = (system > 0 ? system : PATH_MAX) - 1;
+    const sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+    return vfs ? std::min<qsizetype>(withoutNul, vfs->mxPathname) : withoutNul;
+}
+
 } // namespace
 
 ProjectFault Check(sqlite3* db)
@@ -111,6 +138,16 @@ ProjectFault InUse(const QString& lockFile, qint64 pid, const QString& computer)
     return {Refusal::InUse, holder + u'.'};
 }
 
+ProjectFault RoomForWorkingFiles(const QString& canonicalPath)
+{
+    const QFileInfo file(canonicalPath);
+    const QByteArray folder = QFile::encodeName(file.path());
+    if (QFile::encodeName(file.fileName()).size() + kLongestSuffix > nameLimit(folder))
+        return {Refusal::NameTooLong, {}};
+    if (QFile::encodeName(canonicalPath).size() + kLongestSuffix > pathLimit(folder)) return {Refusal::PathTooLong, {}};
+    return {};
+}
+
 QString Reason(const ProjectFault& fault)
 {
     switch (fault.refusal) {
@@ -127,6 +164,13 @@ QString Reason(const ProjectFault& fault)
         return fault.detail.isEmpty() ? reason : reason + u' ' + fault.detail;
     }
     case Refusal::DiskFull: return QStringLiteral("The disk holding the project is full.");
+    case Refusal::NameTooLong:
+        return QStringLiteral("The file's name is too long: Periodix keeps working files beside a project, and their "
+                              "names would be longer than the system allows. A shorter name will do.");
+    case Refusal::PathTooLong:
+        return QStringLiteral("The file's path is too long: Periodix keeps working files beside a project, and their "
+                              "paths would be longer than the system allows. A shorter name, or a folder fewer "
+                              "levels deep, will do.");
     }
     return {};
 }

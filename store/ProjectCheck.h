@@ -13,6 +13,8 @@ enum class Refusal {
     Damaged, // parts of the project are missing, or SQLite finds the file unsound
     InUse, // another program has the project open
     DiskFull, // the disk holding the project has no room for the writes an open makes
+    NameTooLong, // the working files beside the project (journal, lock) would have names the system refuses
+    PathTooLong, // ... or paths the system or SQLite refuses
 };
 
 struct ProjectFault {
@@ -34,6 +36,12 @@ ProjectFault Check(sqlite3* db);
 // A project refused as in use, naming its lock file and, when the lock file
 // tells them (`pid` above 0), the process and computer that hold it.
 ProjectFault InUse(const QString& lockFile, qint64 pid = 0, const QString& computer = {});
+
+// Whether the working files that SQLite and ProjectLock make beside the
+// project at `canonicalPath` ("-journal", ".lock") can be named there: their
+// names within the folder's name limit, their paths within the system's and
+// SQLite's path limits, counted in bytes as the file system names them.
+ProjectFault RoomForWorkingFiles(const QString& canonicalPath);
 
 // The line a refusal message adds to say why the file was refused.
 QString Reason(const ProjectFault& fault);

@@ -6,6 +6,7 @@
 #include "store/TimeText.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace ProjectSetup {
@@ -21,6 +22,14 @@ constexpr int kNormal = 1; // SpecialID of an ordinary line
 CopyResult failure(const QString& doing, const QString& path, const QFileDevice& file)
 {
     return {false, doing + u' ' + path + QStringLiteral(": ") + file.errorString(), int(file.error())};
+}
+
+// A target refused before the copy, which leaves it as it was (or not there).
+CopyResult refused(const QString& target, const QString& reason)
+{
+    const QString doing = QFileInfo::exists(target) ? QStringLiteral("Cannot replace ")
+                                                    : QStringLiteral("Cannot create ");
+    return {false, doing + target + QStringLiteral(".\r\n") + reason, 0};
 }
 
 // Writes the template to a new file of a name no other file has, in the
@@ -100,7 +109,7 @@ void writeDays(const std::vector<QString>& days)
 CopyResult CopyTemplate(const QString& target)
 {
     if (const Project::OpenResult reserved = Project::Reserve(target); !reserved)
-        return {false, QStringLiteral("Cannot replace ") + target + QStringLiteral(".\r\n") + reserved.Reason(), 0};
+        return refused(target, reserved.Reason());
     const CopyResult result = writeTemplateTo(target);
     if (!result.ok) Project::Close(); // gives up the mark with the file untouched
     return result;

@@ -9,6 +9,7 @@
 #include "support/OtherProgram.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
@@ -202,4 +203,43 @@ TEST_F(ShellTest, FailedOpenReportsAndLeavesNoProject)
         EXPECT_TRUE(w.ToolBar->isHidden());
     }
     EXPECT_EQ(Config(QStringLiteral("LastDB")), QStringLiteral("<missing>"));
+}
+
+// A name the system takes for the project but not for its working files
+// beside it (the journal, the lock) is refused as too long: not as
+// read-only, nor as another program's file, which it is not.
+TEST_F(ShellTest, AProjectNameThatLeavesNoRoomForItsWorkingFilesIsRefusedAsTooLong)
+{
+    TestProject project;
+    AddClassTimetables({QStringLiteral("7B")});
+    project.Close();
+    const QString longName = project.Folder() + u'/' + QString(245, u'n') + QStringLiteral(".PRDX");
+    ASSERT_TRUE(QFile::copy(project.Path(), longName));
+    const QByteArray before = DamagedProject::Bytes(longName);
+
+    frmMain& w = frmMain::Instance();
+    TestDialogs::ScriptedBoxes boxes({MsgBox::vbOK});
+    TestDialogs::ScriptedFiles files({project.Path(), longName, project.Path()});
+    w.mnuFileOpenProject_Click();
+    w.mnuFileOpenProject_Click();
+
+    ASSERT_EQ(boxes.prompts.size(), 1);
+    EXPECT_EQ(boxes.codes[0], MsgBox::vbCritical | MsgBox::vbOKOnly);
+    const QStringList lines = boxes.prompts[0].split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 3) << boxes.prompts[0].toStdString();
+    EXPECT_EQ(lines[0], QStringLiteral("Unable to open project file ") + longName + u'.');
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("The file's name is too long"))) << lines[1].toStdString();
+    EXPECT_FALSE(lines[1].contains(QStringLiteral("read-only")));
+    EXPECT_FALSE(lines[1].contains(QStringLiteral("another program")));
+    EXPECT_EQ(lines[2], QStringLiteral("0"));
+    EXPECT_EQ(DamagedProject::Bytes(longName), before);
+    EXPECT_EQ(QDir(project.Folder()).entryList(QDir::Files).size(), 2); // no lock, no journal beside either
+    EXPECT_FALSE(ModMain::SQLite().IsDBOpen());
+    EXPECT_EQ(ModMain::TimetableID, 0);
+    EXPECT_TRUE(w.ToolBar->isHidden());
+
+    // The program goes on: another project opens as before.
+    w.mnuFileOpenProject_Click();
+    EXPECT_EQ(ModMain::SQLite().GetDBFilename(), project.Path());
+    EXPECT_NE(ModMain::TimetableID, 0);
 }

@@ -310,7 +310,7 @@ TEST(Connection, RefusalReasonsTellTheCasesApart)
 {
     QStringList reasons;
     for (const Refusal r : {Refusal::Missing, Refusal::ReadOnly, Refusal::NotProject, Refusal::Damaged, Refusal::InUse,
-                            Refusal::DiskFull})
+                            Refusal::DiskFull, Refusal::NameTooLong, Refusal::PathTooLong})
         reasons << ProjectCheck::Reason({r, {}});
     EXPECT_EQ(reasons.removeDuplicates(), 0);
     EXPECT_TRUE(reasons.filter(QStringLiteral("read-only")).size() == 1);
@@ -318,6 +318,8 @@ TEST(Connection, RefusalReasonsTellTheCasesApart)
     EXPECT_TRUE(reasons.filter(QStringLiteral("damaged")).size() == 1);
     EXPECT_TRUE(reasons.filter(QStringLiteral("another Periodix program has it open")).size() == 1);
     EXPECT_TRUE(reasons.filter(QStringLiteral("full")).size() == 1);
+    EXPECT_TRUE(reasons.filter(QStringLiteral("name is too long")).size() == 1);
+    EXPECT_TRUE(reasons.filter(QStringLiteral("path is too long")).size() == 1);
     EXPECT_EQ(ProjectCheck::Reason({Refusal::Damaged, QStringLiteral("missing tutor.name")}),
               QStringLiteral("The project file is damaged (missing tutor.name)."));
 }

@@ -16,6 +16,7 @@
 #include "support/OtherProgram.h"
 #include "support/StubMainWindow.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -378,6 +379,26 @@ TEST_F(NewProjectWizardTest, CopyFailureEndsTheWizardWithNoProject)
     EXPECT_FALSE(QFile::exists(nowhere));
     EXPECT_EQ(DamagedProject::Bytes(inUse), before);
     EXPECT_EQ(DamagedProject::Bytes(usersPart), QByteArray("the user's own file"));
+}
+
+// A name the system takes for a file but not for the project's working
+// files beside it is refused before anything is made: no project, no lock,
+// no journal, no half-made copy.
+TEST_F(NewProjectWizardTest, ANameThatLeavesNoRoomForWorkingFilesIsRefusedBeforeAnythingIsMade)
+{
+    const QString target = Path(QString(245, u'n') + QStringLiteral(".PRDX"));
+    RunWizard({{kWelcome, ClickNext()}}, {target}, {MsgBox::vbOK});
+    ASSERT_EQ(prompts.size(), 1);
+    EXPECT_EQ(prompts[0],
+              QStringLiteral("Unable to create project file. Detailed error message is Cannot create ") + target
+                  + QStringLiteral(".\r\n") + ProjectCheck::Reason({Refusal::NameTooLong, {}})
+                  + QStringLiteral("\r\n0"));
+    EXPECT_TRUE(ProjectCheck::Reason({Refusal::NameTooLong, {}}).contains(QStringLiteral("name is too long")));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList());
+    EXPECT_FALSE(ModMain::SQLite().IsDBOpen());
+    EXPECT_TRUE(main.calls.contains("NoProject"));
+    EXPECT_FALSE(main.calls.contains("YesProject"));
 }
 
 TEST_F(NewProjectWizardTest, YesCreatesAClassTimetableWhichIsThenShown)

@@ -1,0 +1,150 @@
+// A project needs room beside it for its working files (SQLite's journal,
+// the lock file): a name or path that leaves none is refused as too long,
+// before anything is made, and one that leaves room keeps working.
+#include "fixture/DamagedProject.h"
+#include "fixture/TestProject.h"
+#include "store/ModMain.h"
+#include "store/Project.h"
+#include "store/ProjectSetup.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace {
+
+// Measured on this system's file systems (a name of at most 255 bytes) and
+// SQLite (a path of at most 512 bytes, its journal's included): the
+// journal's "-journal" is the longest working file's suffix.
+constexpr int kLongestName = 255 - 8;
+constexpr int kLongestPath = 512 - 8;
+
+qsizetype bytes(const QString& path)
+{
+    return QFile::encodeName(path).size();
+}
+
+// A project file name of `size` bytes; `fill` may take two bytes, so a name
+// counted in characters would pass where its bytes do not.
+QString nameOf(qsizetype size, QChar fill = u'n')
+{
+    const QString suffix = QStringLiteral(".PRDX");
+    const qsizetype fillBytes = bytes(QString(fill));
+    return QString((size - suffix.size()) / fillBytes, fill) + suffix;
+}
+
+// A path of `size` bytes under `root`, its folders made.
+QString pathOf(const QString& root, qsizetype size)
+{
+    QString folder = root;
+    while (size - bytes(folder) - 1 > 200) folder += u'/' + QString(100, u'd');
+    EXPECT_TRUE(QDir().mkpath(folder));
+    return folder + u'/' + nameOf(size - bytes(folder) - 1);
+}
+
+QString copyOfBlank(const QString& path)
+{
+    EXPECT_TRUE(QFile::copy(TestProject::BlankDb(), path)) << path.toStdString();
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    return path;
+}
+
+// What the engine itself makes of the file: opened, and a write made, journal included.
+bool engineWrites(const QString& path)
+{
+    sqlite3* raw = nullptr;
+    const bool opened = sqlite3_open_v2(QFile::encodeName(path).constData(), &raw, SQLITE_OPEN_READWRITE, nullptr)
+        == SQLITE_OK;
+    const bool wrote = opened
+        && sqlite3_exec(raw, "BEGIN IMMEDIATE; CREATE TABLE probe(x); ROLLBACK;", nullptr, nullptr, nullptr)
+            == SQLITE_OK;
+    sqlite3_close_v2(raw);
+    return wrote;
+}
+
+// Every file under `folder`, its subfolders' included.
+QStringList filesUnder(const QString& folder)
+{
+    QStringList files;
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::System | QDir::Hidden)) files << name;
+    for (const QString& sub : QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        files << filesUnder(folder + u'/' + sub);
+    return files;
+}
+
+class WorkingFiles : public ::testing::Test {
+protected:
+    void SetUp() override { Project::Close(); }
+    void TearDown() override { Project::Close(); }
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(WorkingFiles, ANameOrPathThatLeavesNoRoomIsRefusedAndOneThatDoesOpens)
+{
+    struct Case {
+        const char* name;
+        QString path;
+        Refusal refusal;
+    };
+    const QString linked = copyOfBlank(dir.filePath(nameOf(250)));
+    const QString link = dir.filePath(QStringLiteral("link.PRDX"));
+    ASSERT_TRUE(QFile::link(linked, link));
+    const Case cases[] = {
+        {"the longest name that leaves room", dir.filePath(nameOf(kLongestName)), Refusal::None},
+        {"a name a byte longer", dir.filePath(nameOf(kLongestName + 1)), Refusal::NameTooLong},
+        {"the longest name the system allows", dir.filePath(nameOf(255)), Refusal::NameTooLong},
+        {"two-byte letters, the longest that leaves room", dir.filePath(nameOf(kLongestName, u'é')), Refusal::None},
+        {"two-byte letters, fewer letters than bytes allowed", dir.filePath(nameOf(kLongestName + 2, u'é')),
+         Refusal::NameTooLong},
+        // SQLite makes the journal beside the file the link names.
+        {"a short link to a long name", link, Refusal::NameTooLong},
+        {"the longest path that leaves room", pathOf(dir.path() + QStringLiteral("/a"), kLongestPath), Refusal::None},
+        {"a path a byte longer", pathOf(dir.path() + QStringLiteral("/b"), kLongestPath + 1), Refusal::PathTooLong},
+        {"a path near the system's limit", pathOf(dir.path() + QStringLiteral("/c"), 4090), Refusal::PathTooLong},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(bytes(c.path)) + " bytes");
+        if (!QFile::exists(c.path)) copyOfBlank(c.path);
+        const QByteArray before = DamagedProject::Bytes(c.path);
+        const QStringList filesBefore = filesUnder(dir.path());
+
+        const Project::OpenResult opened = Project::Open(c.path);
+        EXPECT_EQ(opened.fault.refusal, c.refusal) << opened.Reason().toStdString();
+        EXPECT_EQ(Project::IsOpen(), c.refusal == Refusal::None);
+        if (c.refusal == Refusal::None) {
+            ModMain::SQLite().Execute(QStringLiteral("INSERT INTO Class (name) VALUES ('9C')"));
+            EXPECT_FALSE(ModMain::SQLite().Execute(QStringLiteral("SELECT id FROM Class WHERE name = '9C'")).Eof());
+            Project::Close();
+        } else {
+            EXPECT_EQ(DamagedProject::Bytes(c.path), before);
+            EXPECT_EQ(filesUnder(dir.path()), filesBefore); // no lock, no journal
+            EXPECT_FALSE(engineWrites(c.path)); // the refusal is true: the engine cannot write it either
+        }
+    }
+}
+
+// New Project reserves its file before it writes it: a name or path that
+// leaves no room is refused with nothing made; a file not there is still
+// missing to Open, whatever its name.
+TEST_F(WorkingFiles, ARefusedReserveLeavesNothingBehind)
+{
+    const QString longName = dir.filePath(nameOf(kLongestName + 1));
+    const QString deepPath = pathOf(dir.path() + QStringLiteral("/deep"), kLongestPath + 1);
+    EXPECT_EQ(Project::Open(longName).fault.refusal, Refusal::Missing);
+
+    TestProject open;
+    EXPECT_EQ(Project::Reserve(longName).fault.refusal, Refusal::NameTooLong);
+    EXPECT_EQ(Project::Reserve(deepPath).fault.refusal, Refusal::PathTooLong);
+    EXPECT_FALSE(Project::IsOpen()); // the open project was closed for it, as for any file
+    const ProjectSetup::CopyResult copied = ProjectSetup::CopyTemplate(deepPath);
+    EXPECT_FALSE(copied.ok);
+    EXPECT_EQ(copied.description,
+              QStringLiteral("Cannot create ") + deepPath + QStringLiteral(".\r\n")
+                  + ProjectCheck::Reason({Refusal::PathTooLong, {}}));
+    EXPECT_EQ(filesUnder(dir.path()), QStringList());
+}
