@@ -53,6 +53,33 @@ int answer(int button)
     }
 }
 
+// A word longer than this many characters, such as a long file name, may be
+// wider than the box, which breaks lines only between words and would cut
+// it at its edge.
+constexpr int kLongestWord = 40;
+constexpr QChar kZeroWidthSpace(0x200B);
+
+// The text with an invisible break in every long word each kLongestWord
+// characters, so the box shows all of it, on as many lines as it takes.
+QString breakableLongWords(const QString& text)
+{
+    QString shown;
+    shown.reserve(text.size() + text.size() / kLongestWord);
+    int run = 0;
+    for (const QChar c : text) {
+        if (c.isSpace()) {
+            run = 0;
+        } else if (run == kLongestWord) {
+            shown += kZeroWidthSpace;
+            run = 1;
+        } else {
+            ++run;
+        }
+        shown += c;
+    }
+    return shown;
+}
+
 // Centred on its owner by the dialog itself; without a shown owner (a
 // question asked while the program starts) on the main window's place.
 class Box : public QMessageBox {
@@ -85,7 +112,7 @@ int Show(const QString& prompt, int buttons, const QString& title)
     if (handler()) return handler()(prompt, buttons, caption);
 
     const ButtonSet set = buttonSet(buttons);
-    Box box(icon(buttons), caption, prompt, set.buttons, WindowPlacement::DialogOwner());
+    Box box(icon(buttons), caption, breakableLongWords(prompt), set.buttons, WindowPlacement::DialogOwner());
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(set.defaultButton);
     box.setEscapeButton(set.escapeButton);
