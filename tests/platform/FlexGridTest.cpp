@@ -4,7 +4,6 @@
 
 #include <QSignalSpy>
 #include <QTest>
-#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -575,12 +574,7 @@ TEST(FlexGrid, ACellTooSmallForItsTextShowsItAsATip)
     s.g.SetTextMatrix(1, 0, QStringLiteral("Wednesday afternoon"));
     s.g.SetTextMatrix(1, 1, QStringLiteral("Art"));
     const auto tipAt = [&](int r, int c) {
-        QToolTip::hideText(); // hides after a short delay
-        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
-        const QPoint local = s.centre(r, c);
-        QHelpEvent help(QEvent::ToolTip, local, s.g.viewport()->mapToGlobal(local));
-        QApplication::sendEvent(s.g.viewport(), &help);
-        return QToolTip::isVisible() ? TipLines(QToolTip::text()).join(QLatin1Char(' ')) : QString();
+        return HoverTip(*s.g.viewport(), s.centre(r, c)).lines.join(QLatin1Char(' '));
     };
     EXPECT_EQ(tipAt(1, 0), QStringLiteral("Wednesday afternoon"));
     EXPECT_EQ(tipAt(1, 1), QString()); // the text fits: no tip

@@ -3,12 +3,9 @@
 #include "platform/NameLists.h"
 #include "support/ShownTip.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QHelpEvent>
 #include <QListWidget>
 #include <QScrollBar>
-#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -22,10 +19,7 @@ const QString kLongName = QStringLiteral("LaboratoryRoom").repeated(15).left(200
 // The tooltip a hover over `list`'s entry `row` brings, without its line breaks.
 QString TipOver(QListWidget& list, int row)
 {
-    const QPoint at = list.visualItemRect(list.item(row)).center();
-    QHelpEvent hover(QEvent::ToolTip, at, list.viewport()->mapToGlobal(at));
-    QApplication::sendEvent(list.viewport(), &hover);
-    return QToolTip::isVisible() ? TipLines(QToolTip::text()).join(QString()) : QString();
+    return HoverTip(*list.viewport(), list.visualItemRect(list.item(row)).center()).lines.join(QString());
 }
 
 } // namespace
