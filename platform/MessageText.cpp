@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr int kFramedMargin = 4; // pixels, as a text field has
+
 // The document keeps a break between lines as a paragraph separator.
 QString withLineFeeds(QString raw)
 {
@@ -53,7 +55,9 @@ void MessageText::FitInto(const QSize& most)
         setFixedSize(width, height);
         return;
     }
+    // In a frame, as a text field: the text clear of its edge.
     setFrameShape(QFrame::StyledPanel);
+    doc.setDocumentMargin(kFramedMargin);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setFixedSize(most);
 }

@@ -62,7 +62,7 @@ int answer(int button)
 
 // A text far longer than a screen can show is cut, keeping its start and
 // its end, before it is laid out, so a megabyte costs what a few screens do.
-constexpr qsizetype kMostShown = 64 * 1024;
+constexpr qsizetype kMostShown = 16 * 1024;
 
 // The text's lines are at most half the screen's free width; the rest of
 // the box keeps at least this many lines of room for them.
