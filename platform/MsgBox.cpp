@@ -128,7 +128,7 @@ private:
     void fitText()
     {
         const QScreen* screen = this->screen();
-        if (!screen || text_->isHidden()) return;
+        if (!screen || layout()->indexOf(text_) < 0) return;
         const QSize room = WindowPlacement::RoomOnScreen(*this);
         text_->setFixedSize(1, room.height());
         const int rest = layout()->totalMinimumSize().height() - room.height();

@@ -3,6 +3,7 @@
 #include "platform/MessageText.h"
 #include "platform/MsgBox.h"
 #include "platform/UserText.h"
+#include "platform/WindowPlacement.h"
 #include "support/Dialogs.h"
 #include "support/Modal.h"
 
@@ -182,6 +183,20 @@ TEST(MessageBox, AVeryLongPathScrollsInABoxOnTheScreen)
     EXPECT_TRUE(seen.scrolls);
     EXPECT_TRUE(seen.framed);
     EXPECT_TRUE(seen.text.contains(path));
+    EXPECT_EQ(seen.offScreen, std::vector<std::string>());
+}
+
+// A box centred on a main window in a corner of the screen still lies on it.
+TEST(MessageBox, ABoxOverAMainWindowInACornerLiesOnTheScreen)
+{
+    const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget main;
+    main.setGeometry(free.right() - 150, free.bottom() - 100, 300, 200);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    WindowPlacement::SetMainWindow(&main);
+    const Seen seen = showBox(QStringLiteral("N").repeated(10000), MsgBox::vbInformation).first;
+    WindowPlacement::SetMainWindow(nullptr);
     EXPECT_EQ(seen.offScreen, std::vector<std::string>());
 }
 
