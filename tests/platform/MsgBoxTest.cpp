@@ -158,21 +158,31 @@ TEST(MessageBox, ShowsTheTextWholeAsGivenAndOnTheScreen)
     }
 }
 
+// A short question looks as a plain message box would: the same size, no
+// frame, no scroll bar, no room beyond its line.
 TEST(MessageBox, AShortQuestionIsAPlainBox)
 {
-    QString title, icon;
-    const auto [seen, answer] = showBox(QStringLiteral("Go on?"), MsgBox::vbYesNo | MsgBox::vbQuestion,
-                                        [&](QMessageBox& box) {
-                                            title = box.windowTitle();
-                                            EXPECT_EQ(box.icon(), QMessageBox::Question);
-                                            EXPECT_EQ(box.standardButtons(), QMessageBox::Yes | QMessageBox::No);
-                                            box.done(QMessageBox::No);
-                                        });
+    const QString question = QStringLiteral("Do you want to save the changes to the timetable?");
+    QString title;
+    QSize size;
+    const auto [seen, answer] = showBox(question, MsgBox::vbYesNoCancel | MsgBox::vbQuestion, [&](QMessageBox& box) {
+        title = box.windowTitle();
+        size = box.size();
+        EXPECT_EQ(box.icon(), QMessageBox::Question);
+        EXPECT_EQ(box.standardButtons(), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box.done(QMessageBox::No);
+    });
     EXPECT_EQ(answer, MsgBox::vbNo);
     EXPECT_EQ(title, MsgBox::AppTitle());
     EXPECT_FALSE(seen.scrolls);
     EXPECT_FALSE(seen.framed);
-    EXPECT_EQ(seen.textHeight, seen.documentHeight) << "no room beyond its line";
+    EXPECT_EQ(seen.textHeight, seen.documentHeight);
+
+    QMessageBox plain(QMessageBox::Question, MsgBox::AppTitle(), question,
+                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    plain.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&plain));
+    EXPECT_EQ(size, plain.size());
 }
 
 // A path far longer than the screen has room for scrolls within the box.
