@@ -8,7 +8,6 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -187,30 +186,4 @@ TEST(PlacementBesideADialog, BesideWhereThereIsRoomAndNeverOverTheButtonRow)
         case Where::BelowButtons: EXPECT_GT(frame.top(), d.Global(d.row.front()).bottom()); break;
         }
     }
-}
-
-// A file name too long for a line of the box breaks over lines, whole: no
-// word is wider than the box's text.
-TEST_F(Placement, ABoxShowsALongFileNameWholeOverItsLines)
-{
-    MsgBox::SetHandler({}); // the real box, answered below
-    const QString path = QStringLiteral("/home/office/") + QStringLiteral("S").repeated(245) + QStringLiteral(".prdx");
-    const QString prompt = QStringLiteral("Unable to open project file ") + path + QStringLiteral(".\r\nThe reason.");
-    QString shown;
-    int widest = 0, room = 0;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-        ASSERT_NE(label, nullptr);
-        shown = label->text();
-        widest = label->minimumSizeHint().width();
-        room = label->width();
-        box->accept();
-    });
-    MsgBox::Show(prompt, MsgBox::vbCritical);
-    TestDialogs::InstallUnscriptedHandlers();
-    EXPECT_EQ(shown.remove(QChar(0x200B)), prompt) << "the text as it was given";
-    EXPECT_GT(room, 0);
-    EXPECT_LE(widest, room) << "no word wider than the box";
 }

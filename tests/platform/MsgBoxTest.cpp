@@ -1,0 +1,252 @@
+// The real message box: its text whole and as given, broken only between
+// characters, copied as it stands; the box and its buttons on the screen.
+#include "platform/MessageText.h"
+#include "platform/MsgBox.h"
+#include "platform/UserText.h"
+#include "platform/WindowPlacement.h"
+#include "support/Dialogs.h"
+#include "support/Modal.h"
+
+#include <QAbstractButton>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextBoundaryFinder>
+#include <QTextLayout>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+QString repeated(const char16_t* piece, int times)
+{
+    return QString::fromUtf16(piece).repeated(times);
+}
+
+// What a shown box held, read while it was open.
+struct Seen {
+    QString text; // its text part's text
+    QString copied; // that text selected whole and copied
+    bool scrolls = false;
+    bool framed = false;
+    int textHeight = 0; // its text part's
+    int documentHeight = 0; // its text's, laid out
+    // Readable in a failure: the starts of lines that begin inside a
+    // character or are wider than the text part, the parts off the screen.
+    std::vector<std::string> brokenInside, tooWide, offScreen;
+};
+
+QRect globalRect(const QWidget& w)
+{
+    return {w.mapToGlobal(QPoint(0, 0)), w.size()};
+}
+
+// Every laid-out line of the text starts at a character boundary and fits
+// the width the text has.
+void readLines(const MessageText& part, Seen& seen)
+{
+    const int width = part.viewport()->width();
+    for (QTextBlock block = part.document()->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, block.text());
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            const QString start = block.text().mid(line.textStart(), 8);
+            characters.setPosition(line.textStart());
+            if (line.textStart() > 0 && !characters.isAtBoundary()) seen.brokenInside.push_back(start.toStdString());
+            if (line.naturalTextWidth() > width + 0.5) seen.tooWide.push_back(start.toStdString());
+        }
+    }
+}
+
+void readPlace(const QMessageBox& box, Seen& seen)
+{
+    const QRect free = box.screen()->availableGeometry();
+    if (!free.contains(box.frameGeometry())) seen.offScreen.push_back("box");
+    for (const QAbstractButton* b : box.buttons())
+        if (!free.contains(globalRect(*b))) seen.offScreen.push_back(b->text().toStdString());
+}
+
+Seen read(QMessageBox& box)
+{
+    Seen seen;
+    auto* part = box.findChild<MessageText*>();
+    if (!part) {
+        ADD_FAILURE() << "no text part";
+        return seen;
+    }
+    seen.text = part->Text();
+    part->selectAll();
+    part->copy();
+    seen.copied = QGuiApplication::clipboard()->text();
+    seen.scrolls = part->verticalScrollBar()->isVisible();
+    seen.framed = part->frameShape() != QFrame::NoFrame;
+    seen.textHeight = part->height();
+    seen.documentHeight = qRound(part->document()->size().height());
+    readLines(*part, seen);
+    readPlace(box, seen);
+    return seen;
+}
+
+QMessageBox* shownBox()
+{
+    return qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+}
+
+// Shows the real box for `prompt`, runs `act` on it once it is shown (by
+// default: reads it and closes it) and returns what it read and the answer.
+std::pair<Seen, int> showBox(const QString& prompt, int code, std::function<void(QMessageBox&)> act = {})
+{
+    MsgBox::SetHandler({});
+    Seen seen;
+    When([] { return shownBox() && shownBox()->isVisible(); },
+         [&] {
+             QMessageBox& box = *shownBox();
+             seen = read(box);
+             if (act)
+                 act(box);
+             else
+                 box.accept();
+         },
+         "a message box");
+    const int answer = MsgBox::Show(prompt, code);
+    TestDialogs::InstallUnscriptedHandlers();
+    return {seen, answer};
+}
+
+} // namespace
+
+TEST(MessageBox, ShowsTheTextWholeAsGivenAndOnTheScreen)
+{
+    const QString unable = QStringLiteral("Unable to open project file ");
+    const QString reason = QStringLiteral(".\r\nThe file is not a project.");
+    struct Case {
+        const char* name;
+        QString prompt;
+    };
+    const Case cases[] = {
+        {"emoji after an odd-length folder", unable + QStringLiteral("/srv/odd/") + repeated(u"😀", 61) + reason},
+        {"accents written as marks", unable + QStringLiteral("/home/") + repeated(u"Cafe\u0301a\u0301\u0302\u0303", 90)
+                                         + reason},
+        {"joined emoji", unable + QStringLiteral("/home/") + repeated(u"👨\u200D👩\u200D👧\u200D👦", 70) + reason},
+        {"a plain long path", unable + QStringLiteral("/home/office/") + QStringLiteral("S").repeated(3980)
+                                  + QStringLiteral(".prdx") + reason},
+        {"a non-breaking space in a name", unable + QStringLiteral("/home/Timetable\u00A0A.prdx") + reason},
+        {"a long name in a list of timetables",
+         QStringLiteral("This tutor is also used in the following timetables:\r\nClass 1A\r\n")
+             + QStringLiteral("N").repeated(10000) + QStringLiteral("\r\nRoom 2\r\n")},
+        {"markup, a tab, right-to-left letters and every line break",
+         QStringLiteral("<h1>BIG</h1> &amp;lt;\tכיתה ב\u05F3\r\nLF\nCR\rend ")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Seen seen = showBox(c.prompt, MsgBox::vbCritical).first;
+        const QString asGiven = UserText::WithLineFeeds(c.prompt);
+        EXPECT_EQ(seen.text.toStdString(), asGiven.toStdString()) << "nothing broken, nothing added";
+        EXPECT_EQ(seen.copied.toStdString(), asGiven.toStdString());
+        EXPECT_EQ(seen.brokenInside, std::vector<std::string>());
+        EXPECT_EQ(seen.tooWide, std::vector<std::string>());
+        EXPECT_EQ(seen.offScreen, std::vector<std::string>());
+    }
+}
+
+// A short question looks as a plain message box would: the same size, no
+// frame, no scroll bar, no room beyond its line.
+TEST(MessageBox, AShortQuestionIsAPlainBox)
+{
+    const QString question = QStringLiteral("Do you want to save the changes to the timetable?");
+    QString title;
+    QSize size;
+    const auto [seen, answer] = showBox(question, MsgBox::vbYesNoCancel | MsgBox::vbQuestion, [&](QMessageBox& box) {
+        title = box.windowTitle();
+        size = box.size();
+        EXPECT_EQ(box.icon(), QMessageBox::Question);
+        EXPECT_EQ(box.standardButtons(), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box.done(QMessageBox::No);
+    });
+    EXPECT_EQ(answer, MsgBox::vbNo);
+    EXPECT_EQ(title, MsgBox::AppTitle());
+    EXPECT_FALSE(seen.scrolls);
+    EXPECT_FALSE(seen.framed);
+    EXPECT_EQ(seen.textHeight, seen.documentHeight);
+
+    QMessageBox plain(QMessageBox::Question, MsgBox::AppTitle(), question,
+                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    plain.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&plain));
+    EXPECT_EQ(size, plain.size());
+}
+
+// A path far longer than the screen has room for scrolls within the box.
+TEST(MessageBox, AVeryLongPathScrollsInABoxOnTheScreen)
+{
+    const QString path = QStringLiteral("/home/office/") + QStringLiteral("Stundenplan ").repeated(333);
+    const Seen seen = showBox(QStringLiteral("Unable to open project file ") + path, MsgBox::vbCritical).first;
+    EXPECT_TRUE(seen.scrolls);
+    EXPECT_TRUE(seen.framed);
+    EXPECT_TRUE(seen.text.contains(path));
+    EXPECT_EQ(seen.offScreen, std::vector<std::string>());
+}
+
+// A box centred on a main window in a corner of the screen still lies on it.
+TEST(MessageBox, ABoxOverAMainWindowInACornerLiesOnTheScreen)
+{
+    const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget main;
+    main.setGeometry(free.right() - 150, free.bottom() - 100, 300, 200);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    WindowPlacement::SetMainWindow(&main);
+    const Seen seen = showBox(QStringLiteral("N").repeated(10000), MsgBox::vbInformation).first;
+    WindowPlacement::SetMainWindow(nullptr);
+    EXPECT_EQ(seen.offScreen, std::vector<std::string>());
+}
+
+// A megabyte is cut in its middle before it is shown, keeping its start and end.
+TEST(MessageBox, AMegabyteShowsItsStartAndItsEnd)
+{
+    const QString start = QStringLiteral("Start of the text ");
+    const QString end = QStringLiteral(" end of the text");
+    const QString prompt = start + repeated(u"😀x", 350'000) + end;
+    const Seen seen = showBox(prompt, MsgBox::vbCritical).first;
+    EXPECT_TRUE(seen.text.startsWith(start));
+    EXPECT_TRUE(seen.text.endsWith(end));
+    EXPECT_LT(seen.text.size(), prompt.size() / 4);
+    EXPECT_EQ(seen.brokenInside, std::vector<std::string>());
+    EXPECT_EQ(seen.offScreen, std::vector<std::string>());
+}
+
+// Enter takes the default button and Escape the one that refuses, whatever
+// the text's length: the text part never keeps the keys from the box.
+TEST(MessageBox, EnterAndEscapeAnswerAsTheButtonsSay)
+{
+    const QString longText = QStringLiteral("L").repeated(20000);
+    struct Case {
+        int code;
+        Qt::Key key;
+        int answer;
+    };
+    const Case cases[] = {
+        {MsgBox::vbYesNo, Qt::Key_Return, MsgBox::vbYes},  {MsgBox::vbYesNo, Qt::Key_Escape, MsgBox::vbNo},
+        {MsgBox::vbOKCancel, Qt::Key_Return, MsgBox::vbOK}, {MsgBox::vbOKCancel, Qt::Key_Escape, MsgBox::vbCancel},
+        {MsgBox::vbYesNoCancel, Qt::Key_Escape, MsgBox::vbCancel}, {MsgBox::vbOKOnly, Qt::Key_Escape, MsgBox::vbOK},
+    };
+    for (const QString& prompt : {QStringLiteral("Go on?"), longText}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << prompt.size() << " letters, code " << c.code << ", key " << c.key);
+            const auto press = [&](QMessageBox& box) {
+                QWidget* focus = box.focusWidget() ? box.focusWidget() : &box;
+                QTest::keyClick(focus, c.key);
+            };
+            EXPECT_EQ(showBox(prompt, c.code, press).second, c.answer);
+        }
+    }
+}
