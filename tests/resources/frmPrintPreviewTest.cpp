@@ -14,6 +14,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QImage>
+#include <QPainter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPageSize>
@@ -25,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -524,7 +527,7 @@ QRectF RowRect(const PrintDocument& d, const PrintDocument::Placement& p)
 {
     double width = 0;
     for (const double w : d.DrawnWidths(p.table)) width += w;
-    return {p.x, p.y, width, d.Tables()[p.table].rowHeights[p.row]};
+    return {p.x, p.y, width, d.DrawnHeights(p.table)[p.row]};
 }
 
 // Every table inside its page column and the margins, and apart from the others.
@@ -572,8 +575,9 @@ void ExpectEveryRowUnderItsHeading(const PrintDocument& d)
 }
 
 // No text broken inside a word, no word shortened where its cell has room
-// for it on lines of its own, and no cell's lines taller than the cell.
-// Tells how many cells kept only the lines their height holds.
+// for it on lines of its own, no cell's lines taller than the cell, and no
+// cell with words printed blank. Tells how many cells kept fewer lines
+// than their text has.
 int ExpectTextsWhole(const PrintDocument& d)
 {
     int linesCut = 0;
@@ -585,6 +589,10 @@ int ExpectTextsWhole(const PrintDocument& d)
             const PrintText::Fitted fitted = PrintText::Fit(table.style, box, text);
             linesCut += ExpectWordsKept(box, text, fitted) == Kept::LinesShortened
                 && fitted.lines.size() < TextParagraphs(text).size();
+            if (!TextWords(text).isEmpty()) {
+                EXPECT_TRUE(std::ranges::any_of(fitted.lines, [](const QString& l) { return !l.isEmpty(); }))
+                    << "blank: " << text.left(100).toStdString();
+            }
         }
     }
     return linesCut;
@@ -633,6 +641,79 @@ TEST(PrintedSchool, EveryTimetableWholeOnItsPaper)
     EXPECT_GT(linesCut, 0) << "some cell too short for its lines";
     frmPrintPreview::SetPrintDialog({});
     frmPrintPreview::TimeOnTop = false;
+    ModMain::ResetGlobals();
+}
+
+// Ink of a page drawn at 20 twips to a pixel past its margins, the
+// border's width allowed; the sheet reaches 2000 twips past the paper.
+int InkPastTheMargins(const PrintDocument& d, int page)
+{
+    constexpr double kAround = 2000;
+    constexpr double kScale = 0.05;
+    QImage image(int((d.PageWidth() + 2 * kAround) * kScale), int((d.PageHeight() + 2 * kAround) * kScale),
+                 QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.scale(kScale, kScale);
+    painter.translate(kAround, kAround);
+    d.PaintPage(painter, page);
+    painter.end();
+    const QRectF margins(kAround + d.MarginLeft(), kAround + d.MarginTop(),
+                         d.PageWidth() - d.MarginLeft() - d.MarginRight(),
+                         d.PageHeight() - d.MarginTop() - d.MarginBottom());
+    const QRect allowed = QRectF(margins.topLeft() * kScale, margins.size() * kScale).toAlignedRect().adjusted(-1, -1, 1, 1);
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ink += !allowed.contains(x, y) && qGray(image.pixel(x, y)) < 255;
+    return ink;
+}
+
+// A school of hostile names (markup, 10,000 letters, a 1 MB word, tabs,
+// every line break, right-to-left letters, emoji) with 14 periods, in every
+// layout and orientation at the smallest height, the usual one, and two
+// typed out of range and taken when the orientation changes: every cell
+// shows its text or its start, nothing is drawn past the margins, and the
+// PDF has the preview's pages.
+TEST(PrintedSchool, HostileNamesShowInsideTheirCellsAtAnyHeight)
+{
+    ModMain::ResetGlobals();
+    frmPrintPreview::TimeOnTop = false;
+    Shell::SetIntervalScale(0.01);
+    TestProject project;
+    SchoolBuilder school;
+    const std::vector<int32_t> timetables = BuildHostileSchool(school);
+    ModMain::TimetableID = timetables.front();
+    QTemporaryDir dir;
+    QString file;
+    PrintInto(file);
+    frmPrintPreview w;
+    w.cboToPrint->setCurrentIndex(1);
+    for (const char* height : {"11", "1000", "9000", "99999999999"}) {
+        w.txtRowHeight->setText(QLatin1String(height));
+        Settle(w);
+        for (const int orientation : {1, 0})
+            for (const int layout : {0, 1, 2, 3}) {
+                w.cboOrientation->setCurrentIndex(orientation);
+                w.cboLayout->setCurrentIndex(layout);
+                const PrintDocument& d = w.Document();
+                SCOPED_TRACE(w.cboOrientation->currentText().toStdString() + ", "
+                             + w.cboLayout->currentText().toStdString() + ", rows " + height);
+                ASSERT_EQ(d.Tables().at(1).rowHeights.back(),
+                          std::min(QString::fromLatin1(height).toDouble(), PrintDocument::kLongest))
+                    << "the height taken";
+                ExpectTablesInTheirColumns(d);
+                ExpectEveryRowUnderItsHeading(d);
+                ExpectTextsWhole(d);
+                for (int page = 0; page < d.PageCount(); ++page) EXPECT_EQ(InkPastTheMargins(d, page), 0) << page;
+                file = dir.filePath(QStringLiteral("hostile-%1-%2-%3.pdf").arg(height).arg(orientation).arg(layout));
+                w.cmdPrint->click();
+                EXPECT_EQ(PdfPageCount(file), d.PageCount());
+            }
+    }
+    frmPrintPreview::SetPrintDialog({});
+    frmPrintPreview::TimeOnTop = false;
+    Shell::SetIntervalScale(1.0);
     ModMain::ResetGlobals();
 }
 
