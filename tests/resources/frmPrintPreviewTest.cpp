@@ -34,18 +34,15 @@
 
 namespace {
 
-// A week of 5 days by 6 periods; the shown timetable is a class's, days down the side.
-class PrintPreview : public ::testing::Test {
+// A project of its own, the window's kept state as at the program's start,
+// and a short pause after typing in a size box.
+class PrintTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ModMain::ResetGlobals();
         frmPrintPreview::TimeOnTop = false;
-        Shell::SetIntervalScale(0.01); // the pause after typing in a size box
-        school.AddWeek(5, 6);
-        shown = school.AddClassTimetable(school.AddClass(QStringLiteral("7|B; A")));
-        SetTimeOnTop(shown, false);
-        ModMain::TimetableID = shown;
+        Shell::SetIntervalScale(0.01);
     }
     void TearDown() override
     {
@@ -53,6 +50,22 @@ protected:
         frmPrintPreview::TimeOnTop = false;
         frmPrintPreview::SetPrintDialog({});
         Shell::SetIntervalScale(1.0);
+    }
+
+    TestProject project;
+    SchoolBuilder school;
+};
+
+// A week of 5 days by 6 periods; the shown timetable is a class's, days down the side.
+class PrintPreview : public PrintTest {
+protected:
+    void SetUp() override
+    {
+        PrintTest::SetUp();
+        school.AddWeek(5, 6);
+        shown = school.AddClassTimetable(school.AddClass(QStringLiteral("7|B; A")));
+        SetTimeOnTop(shown, false);
+        ModMain::TimetableID = shown;
     }
 
     static void SetTimeOnTop(int32_t timetableID, bool onTop)
@@ -76,8 +89,6 @@ protected:
         throw std::runtime_error("title not placed");
     }
 
-    TestProject project;
-    SchoolBuilder school;
     int32_t shown = 0;
 };
 
@@ -598,52 +609,6 @@ int ExpectTextsWhole(const PrintDocument& d)
     return linesCut;
 }
 
-// All timetables of a school with both orientations, long names and
-// three-line cells, in one to four columns on either paper and in rows of
-// the usual height and of a small one: each on its paper whole, in the PDF
-// as in the preview.
-TEST(PrintedSchool, EveryTimetableWholeOnItsPaper)
-{
-    ModMain::ResetGlobals();
-    frmPrintPreview::TimeOnTop = false;
-    TestProject project;
-    SchoolBuilder school;
-    const std::vector<int32_t> timetables = BuildPrintedSchool(school);
-    ModMain::TimetableID = timetables.front();
-    QTemporaryDir dir;
-    QString file;
-    PrintInto(file);
-    frmPrintPreview w;
-    w.cboToPrint->setCurrentIndex(1);
-    int split = 0;
-    int linesCut = 0;
-    for (const char* height : {"1000", "300"}) {
-        w.txtRowHeight->setText(QLatin1String(height));
-        Settle(w);
-        for (const int orientation : {0, 1})
-            for (const int layout : {0, 1, 2, 3}) {
-                w.cboOrientation->setCurrentIndex(orientation);
-                w.cboLayout->setCurrentIndex(layout);
-                const PrintDocument& d = w.Document();
-                SCOPED_TRACE(w.cboOrientation->currentText().toStdString() + ", "
-                             + w.cboLayout->currentText().toStdString() + ", rows " + height);
-                ASSERT_EQ(d.Tables().size(), 2 * timetables.size());
-                ExpectTablesInTheirColumns(d);
-                ExpectEveryRowUnderItsHeading(d);
-                linesCut += ExpectTextsWhole(d);
-                for (const auto& p : d.Placements()) split += p.continued;
-                file = dir.filePath(QStringLiteral("school-%1-%2-%3.pdf").arg(height).arg(orientation).arg(layout));
-                w.cmdPrint->click();
-                EXPECT_EQ(PdfPageCount(file), d.PageCount());
-            }
-    }
-    EXPECT_GT(split, 0) << "some timetable was split";
-    EXPECT_GT(linesCut, 0) << "some cell too short for its lines";
-    frmPrintPreview::SetPrintDialog({});
-    frmPrintPreview::TimeOnTop = false;
-    ModMain::ResetGlobals();
-}
-
 // Ink of a page drawn at 20 twips to a pixel past its margins, the
 // border's width allowed; the sheet reaches 2000 twips past the paper.
 int InkPastTheMargins(const PrintDocument& d, int page)
@@ -669,52 +634,83 @@ int InkPastTheMargins(const PrintDocument& d, int page)
     return ink;
 }
 
+// A school printed, all timetables, through the Print button into PDF files.
+class PrintedSchool : public PrintTest {
+protected:
+    void SetUp() override
+    {
+        PrintTest::SetUp();
+        PrintInto(file);
+    }
+
+    // All timetables at each row height typed, then in each orientation and
+    // layout: `check` sees each document, which then prints to a PDF file
+    // of as many pages.
+    void EveryLayout(std::initializer_list<const char*> heights, std::initializer_list<int> orientations,
+                     const std::function<void(const PrintDocument&, const char* height)>& check)
+    {
+        frmPrintPreview w;
+        w.cboToPrint->setCurrentIndex(1);
+        for (const char* height : heights) {
+            w.txtRowHeight->setText(QLatin1String(height));
+            Settle(w);
+            for (const int orientation : orientations)
+                for (const int layout : {0, 1, 2, 3}) {
+                    w.cboOrientation->setCurrentIndex(orientation);
+                    w.cboLayout->setCurrentIndex(layout);
+                    SCOPED_TRACE(w.cboOrientation->currentText().toStdString() + ", "
+                                 + w.cboLayout->currentText().toStdString() + ", rows " + height);
+                    check(w.Document(), height);
+                    file = dir.filePath(QStringLiteral("%1-%2-%3.pdf").arg(height).arg(orientation).arg(layout));
+                    w.cmdPrint->click();
+                    EXPECT_EQ(PdfPageCount(file), w.Document().PageCount());
+                }
+        }
+    }
+
+    QTemporaryDir dir;
+    QString file;
+};
+
+// All timetables of a school with both orientations, long names and
+// three-line cells, in one to four columns on either paper and in rows of
+// the usual height and of a small one: each on its paper whole, in the PDF
+// as in the preview.
+TEST_F(PrintedSchool, EveryTimetableWholeOnItsPaper)
+{
+    const std::vector<int32_t> timetables = BuildPrintedSchool(school);
+    ModMain::TimetableID = timetables.front();
+    int split = 0;
+    int linesCut = 0;
+    EveryLayout({"1000", "300"}, {0, 1}, [&](const PrintDocument& d, const char*) {
+        ASSERT_EQ(d.Tables().size(), 2 * timetables.size());
+        ExpectTablesInTheirColumns(d);
+        ExpectEveryRowUnderItsHeading(d);
+        linesCut += ExpectTextsWhole(d);
+        for (const auto& p : d.Placements()) split += p.continued;
+    });
+    EXPECT_GT(split, 0) << "some timetable was split";
+    EXPECT_GT(linesCut, 0) << "some cell too short for its lines";
+}
+
 // A school of hostile names (markup, 10,000 letters, a 1 MB word, tabs,
 // every line break, right-to-left letters, emoji) with 14 periods, in every
 // layout and orientation at the smallest height, the usual one, and two
 // typed out of range and taken when the orientation changes: every cell
 // shows its text or its start, nothing is drawn past the margins, and the
 // PDF has the preview's pages.
-TEST(PrintedSchool, HostileNamesShowInsideTheirCellsAtAnyHeight)
+TEST_F(PrintedSchool, HostileNamesShowInsideTheirCellsAtAnyHeight)
 {
-    ModMain::ResetGlobals();
-    frmPrintPreview::TimeOnTop = false;
-    Shell::SetIntervalScale(0.01);
-    TestProject project;
-    SchoolBuilder school;
-    const std::vector<int32_t> timetables = BuildHostileSchool(school);
-    ModMain::TimetableID = timetables.front();
-    QTemporaryDir dir;
-    QString file;
-    PrintInto(file);
-    frmPrintPreview w;
-    w.cboToPrint->setCurrentIndex(1);
-    for (const char* height : {"11", "1000", "9000", "99999999999"}) {
-        w.txtRowHeight->setText(QLatin1String(height));
-        Settle(w);
-        for (const int orientation : {1, 0})
-            for (const int layout : {0, 1, 2, 3}) {
-                w.cboOrientation->setCurrentIndex(orientation);
-                w.cboLayout->setCurrentIndex(layout);
-                const PrintDocument& d = w.Document();
-                SCOPED_TRACE(w.cboOrientation->currentText().toStdString() + ", "
-                             + w.cboLayout->currentText().toStdString() + ", rows " + height);
-                ASSERT_EQ(d.Tables().at(1).rowHeights.back(),
-                          std::min(QString::fromLatin1(height).toDouble(), PrintDocument::kLongest))
-                    << "the height taken";
-                ExpectTablesInTheirColumns(d);
-                ExpectEveryRowUnderItsHeading(d);
-                ExpectTextsWhole(d);
-                for (int page = 0; page < d.PageCount(); ++page) EXPECT_EQ(InkPastTheMargins(d, page), 0) << page;
-                file = dir.filePath(QStringLiteral("hostile-%1-%2-%3.pdf").arg(height).arg(orientation).arg(layout));
-                w.cmdPrint->click();
-                EXPECT_EQ(PdfPageCount(file), d.PageCount());
-            }
-    }
-    frmPrintPreview::SetPrintDialog({});
-    frmPrintPreview::TimeOnTop = false;
-    Shell::SetIntervalScale(1.0);
-    ModMain::ResetGlobals();
+    ModMain::TimetableID = BuildHostileSchool(school).front();
+    EveryLayout({"11", "1000", "9000", "99999999999"}, {1, 0}, [](const PrintDocument& d, const char* height) {
+        ASSERT_EQ(d.Tables().at(1).rowHeights.back(),
+                  std::min(QString::fromLatin1(height).toDouble(), PrintDocument::kLongest))
+            << "the height taken";
+        ExpectTablesInTheirColumns(d);
+        ExpectEveryRowUnderItsHeading(d);
+        ExpectTextsWhole(d);
+        for (int page = 0; page < d.PageCount(); ++page) EXPECT_EQ(InkPastTheMargins(d, page), 0) << page;
+    });
 }
 
 } // namespace
