@@ -1,7 +1,8 @@
 // Fitting a cell's text into its box: the largest size that holds it whole,
 // else at the smallest size only the words too wide for the box shortened,
-// else each line shortened, as many as the box holds; and drawing it inside
-// the box only.
+// else the box's lines shared among the text's lines (or its first lines,
+// one each, where they are more than the box holds); a box too narrow for
+// "…" showing the start of its text; and drawing it inside the box only.
 #include "resources/PrintText.h"
 #include "PrintTextCheck.h"
 
@@ -125,9 +126,10 @@ Ink InkOf(const QSizeF& size, const PrintText::Fitted& fitted)
     return ink;
 }
 
-// A cell too short for the lines of its text at the smallest size keeps the
-// lines that fit it, the last ending with "…" where words follow, and draws
-// nothing outside it. A line at 6 points is 138 twips high.
+// A cell with fewer lines than its text at the smallest size keeps the
+// first lines of the text, one each, the last ending with "…" where words
+// follow, and draws nothing outside it. A line at 6 points is 138 twips
+// high.
 TEST(PrintText, KeepsTheLinesThatFitTheCell)
 {
     const PrintText::Style style{QStringLiteral("Times New Roman"), 12, false};
