@@ -1,15 +1,19 @@
 // What printing costs: building the document of all timetables and laying
 // out the pages, on the big school, on the big school with every other
 // timetable's periods across the top, with 1,000 timetables, and on a school
-// ten times the big one; and drawing every page of the big school to PDF.
+// ten times the big one; drawing every page of the big school to PDF; and
+// fitting and drawing one printed cell of a 1 MB word (goal: under 20 ms).
 #include "fixture/BigSchool.h"
 #include "fixture/TestProject.h"
+#include "resources/PrintText.h"
 #include "resources/frmPrintPreview.h"
 #include "store/ModMain.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QComboBox>
+#include <QImage>
+#include <QPainter>
 #include <QPdfWriter>
 
 #include <benchmark/benchmark.h>
@@ -128,5 +132,21 @@ void Print_BuildAllTimetablesTenTimesSchool(benchmark::State& state)
     BuildAllTimetables(state, School::TenTimes);
 }
 BENCHMARK(Print_BuildAllTimetablesTenTimesSchool)->Unit(benchmark::kMillisecond);
+
+// A cell of the usual size (1000 by 1000 twips) holding a word of a
+// million letters: cut to what the cell can show before it is laid out.
+void Print_CellOfA1MBWord(benchmark::State& state)
+{
+    const QString word(1 << 20, QLatin1Char('m'));
+    const PrintText::Style style{QStringLiteral("Times New Roman"), 12, false};
+    const QRectF box(30, 30, 940, 940);
+    QImage image(50, 50, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        painter.scale(0.05, 0.05);
+        PrintText::Draw(painter, box, PrintText::Fit(style, box.size(), word));
+    }
+}
+BENCHMARK(Print_CellOfA1MBWord)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -131,9 +131,42 @@ void PrintDocument::scaleWidths()
     }
 }
 
+// No row is taller than a page column, and the rows of a titled table
+// leave room above them for its title, a blank line and its heading rows:
+// whatever height is asked for, nothing is drawn past the margins.
+void PrintDocument::capHeights()
+{
+    const double column = Bottom() - MarginTop();
+    drawnHeights_.clear();
+    for (const Table& table : tables_) {
+        std::vector<double> heights = table.rowHeights;
+        for (double& h : heights) h = std::min(h, column);
+        drawnHeights_.push_back(std::move(heights));
+    }
+    for (const Item& item : items_)
+        if (item.kind == Item::Kind::TitledTable) capUnderTitle(item.table);
+}
+
+// A title and heading rows taller than half a column are drawn lower alike.
+void PrintDocument::capUnderTitle(size_t title)
+{
+    std::vector<double>& rows = drawnHeights_[title + 1];
+    const size_t heading = std::min(tables_[title + 1].headingRows, rows.size());
+    const double column = Bottom() - MarginTop();
+    const double top = Height(title, 0, tables_[title].rows.size()) + Height(title + 1, 0, heading);
+    const double most = column / 2 - kBlankLineHeight;
+    if (top > most) {
+        for (double& h : drawnHeights_[title]) h *= most / top;
+        for (size_t row = 0; row < heading; ++row) rows[row] *= most / top;
+    }
+    const double room = column - std::min(top, most) - kBlankLineHeight;
+    for (size_t row = heading; row < rows.size(); ++row) rows[row] = std::min(rows[row], room);
+}
+
 void PrintDocument::layOut()
 {
     scaleWidths();
+    capHeights();
     placements_.clear();
     Cursor at{0, 0, MarginTop()};
     for (const Item& item : items_) {
@@ -154,17 +187,17 @@ void PrintDocument::layOut()
 double PrintDocument::Height(size_t table, size_t from, size_t to) const
 {
     double height = 0;
-    for (size_t row = from; row < to; ++row) height += tables_[table].rowHeights[row];
+    for (size_t row = from; row < to; ++row) height += drawnHeights_[table][row];
     return height;
 }
 
 // Rows go down the column; a row that does not fit below what the column
-// already holds starts the next column. A row taller than a whole column
+// already holds starts the next column. A row as tall as a whole column
 // stands alone in one, so every row finds a place.
 void PrintDocument::placeRows(Cursor& at, size_t table, size_t from, size_t to)
 {
     for (size_t row = from; row < to; ++row) {
-        place(at, tables_[table].rowHeights[row]);
+        place(at, drawnHeights_[table][row]);
         placeRow(at, table, row);
     }
 }
@@ -172,7 +205,7 @@ void PrintDocument::placeRows(Cursor& at, size_t table, size_t from, size_t to)
 void PrintDocument::placeRow(Cursor& at, size_t table, size_t row, bool continued)
 {
     placements_.push_back({at.page, at.column, ColumnLeft(at.column), at.y, table, row, continued});
-    at.y += tables_[table].rowHeights[row];
+    at.y += drawnHeights_[table][row];
 }
 
 // The title, a blank line and the table's heading rows: what every part of
@@ -198,13 +231,13 @@ void PrintDocument::placeTitled(Cursor& at, size_t title)
     const double top = Height(title, 0, tables_[title].rows.size()) + kBlankLineHeight + Height(table, 0, heading);
     const double whole = top + Height(table, heading, rows);
     const double columnHeight = Bottom() - MarginTop();
-    const double firstPart = top + (heading < rows ? tables_[table].rowHeights[heading] : 0);
+    const double firstPart = top + (heading < rows ? drawnHeights_[table][heading] : 0);
     const bool fitsWhole = whole <= columnHeight;
     if (!Empty(at) && at.y + (fitsWhole ? whole : firstPart) > Bottom()) nextColumn(at);
     placePartTop(at, title, false);
     bool partHasRows = false;
     for (size_t row = heading; row < rows; ++row) {
-        if (partHasRows && at.y + tables_[table].rowHeights[row] > Bottom()) {
+        if (partHasRows && at.y + drawnHeights_[table][row] > Bottom()) {
             nextColumn(at);
             placePartTop(at, title, true);
         }
@@ -242,13 +275,21 @@ void PrintDocument::PaintPage(QPainter& painter, int page) const
     for (auto p = first; p != placements_.end() && p->page == page; ++p) paintRow(painter, *p);
 }
 
-QRectF PrintDocument::CellBox(const Placement& p, size_t column) const
+QRectF PrintDocument::CellRect(const Placement& p, size_t column) const
 {
     const std::vector<double>& widths = drawnWidths_.at(p.table);
     double x = p.x;
     for (size_t c = 0; c < column; ++c) x += widths[c];
-    const QRectF cell(x, p.y, widths.at(column), tables_[p.table].rowHeights[p.row]);
-    return cell.adjusted(kCellPadding, kCellPadding, -kCellPadding, -kCellPadding);
+    return {x, p.y, widths.at(column), drawnHeights_.at(p.table).at(p.row)};
+}
+
+// A narrow or low cell keeps most of its room for its text.
+QRectF PrintDocument::CellBox(const Placement& p, size_t column) const
+{
+    const QRectF cell = CellRect(p, column);
+    const double across = std::min(kCellPadding, cell.width() / 8);
+    const double down = std::min(kCellPadding, cell.height() / 8);
+    return cell.adjusted(across, down, -across, -down);
 }
 
 QString PrintDocument::CellText(const Placement& p, size_t column) const
@@ -267,12 +308,11 @@ void PrintDocument::paintRow(QPainter& painter, const Placement& p) const
     const QPen border = BorderPen(painter);
     for (size_t c = 0; c < cells; ++c) {
         const QRectF box = CellBox(p, c);
-        const QRectF cell = box.adjusted(-kCellPadding, -kCellPadding, kCellPadding, kCellPadding);
         painter.setPen(Qt::black);
         PrintText::Draw(painter, box, PrintText::Fit(table.style, box.size(), CellText(p, c)));
         if (table.borders) {
             painter.setPen(border);
-            painter.drawRect(cell);
+            painter.drawRect(CellRect(p, c));
         }
     }
     painter.restore();

@@ -16,9 +16,10 @@ class QPagedPaintDevice;
 // A printable document of tables on A4 paper, measured in twips (1440 to
 // the inch). Each page is divided into one or more columns; tables flow
 // down a column row by row and go on in the next column, then on the next
-// page. A table is never drawn wider than a page column. Page size,
-// margins, column spacing and the height of every row are fixed, so pages
-// break the same way on every machine. One drawing path serves the
+// page. A table is never drawn wider than a page column, nor a row taller
+// than one, so whatever lengths are asked nothing is drawn past the
+// margins. Page size, margins, column spacing and the height of every row
+// are fixed, so pages break the same way on every machine. One drawing path serves the
 // preview, the printer and PDF files: PaintPage onto a painter whose unit
 // is the twip.
 class PrintDocument {
@@ -94,6 +95,9 @@ public:
     // A table's columns as drawn: as given, or, where that is wider than a
     // page column, scaled alike to the column's width.
     const std::vector<double>& DrawnWidths(size_t table) const { return drawnWidths_.at(table); }
+    // A table's rows as drawn: as given, or no taller than a page column
+    // holds under the table's title and heading.
+    const std::vector<double>& DrawnHeights(size_t table) const { return drawnHeights_.at(table); }
     // The text of a placed cell as drawn, and the box it is fitted to.
     QRectF CellBox(const Placement& p, size_t column) const;
     QString CellText(const Placement& p, size_t column) const;
@@ -120,6 +124,9 @@ private:
     size_t keep(Table table);
     void layOut();
     void scaleWidths();
+    void capHeights();
+    void capUnderTitle(size_t title);
+    QRectF CellRect(const Placement& p, size_t column) const;
     void placeRows(Cursor& at, size_t table, size_t from, size_t to);
     void placeRow(Cursor& at, size_t table, size_t row, bool continued = false);
     void placeTitled(Cursor& at, size_t title);
@@ -138,6 +145,7 @@ private:
     std::vector<Table> tables_;
     std::vector<Placement> placements_;
     std::vector<std::vector<double>> drawnWidths_;
+    std::vector<std::vector<double>> drawnHeights_;
     int pageCount_ = 1;
     bool complete_ = false;
 };

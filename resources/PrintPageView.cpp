@@ -51,6 +51,7 @@ protected:
         if (!shown_.document) return;
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::TextAntialiasing);
+        p.setClipRect(paper); // the desk around the paper stays clean
         p.translate(paper.topLeft());
         p.scale(shown_.scale, shown_.scale);
         shown_.document->PaintPage(p, shown_.page);

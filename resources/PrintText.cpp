@@ -1,10 +1,13 @@
 #include "resources/PrintText.h"
 
+#include "platform/UserText.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -14,141 +17,211 @@ namespace {
 constexpr int kTwipsPerPoint = 20;
 constexpr int kSmallestTwips = kSmallestPoints * kTwipsPerPoint;
 constexpr QChar kEllipsis{0x2026};
+// Narrower than any character a name holds, joined emoji counted by their
+// units: what a line can show is counted with it.
+constexpr double kNarrowest = 0.05 * kSmallestTwips;
+constexpr double kWidest = 1e7; // twips; no box is wider
+
+// At most how many UTF-16 units a line of the width can show.
+qsizetype UnitsOnALine(double width)
+{
+    return qsizetype(std::clamp(width, 0.0, kWidest) / kNarrowest) + 16;
+}
+
+// More than the box can show: every line at the smallest size full, twice,
+// as a cut keeps the text's end as well as its start.
+qsizetype UnitsShown(const QSizeF& box)
+{
+    const double rows = std::clamp(box.height(), 0.0, kWidest) / kSmallestTwips + 2;
+    return 2 * qsizetype(rows) * UnitsOnALine(box.width());
+}
+
+// Blanks part words; a tab is a blank.
+bool IsBlank(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\v') || c == QLatin1Char('\f');
+}
+
+QStringList WordsOf(const QString& line)
+{
+    QStringList words;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= line.size(); ++i) {
+        if (i < line.size() && !IsBlank(line[i])) continue;
+        if (i > start) words << line.mid(start, i - start);
+        start = i + 1;
+    }
+    return words;
+}
 
 // The words of each line of the text; an empty line has none.
 using Paragraphs = std::vector<QStringList>;
 
-// Names written by other tools may break their lines with a lone "\r" too.
 Paragraphs ParagraphsOf(const QString& text)
 {
-    static const QRegularExpression breaks(QStringLiteral("\r\n|\r|\n"));
-    static const QRegularExpression blanks(QStringLiteral("\\s+"));
     Paragraphs paragraphs;
-    for (const QString& line : text.split(breaks)) paragraphs.push_back(line.split(blanks, Qt::SkipEmptyParts));
+    for (const QString& line : UserText::Lines(text)) paragraphs.push_back(WordsOf(line));
     return paragraphs;
 }
 
-// What wrapping does with a word wider than the width by itself.
-enum class LongWords {
-    Fail,
-    Shorten, // cut at its end with "…", on a line of its own
-};
-
-struct Wrap {
-    QStringList lines;
-    bool shortened = false;
-};
-
-// Words are measured one by one, so a line of several is measured again whole.
-bool LinesWithin(const QFontMetricsF& metrics, double width, const QStringList& lines)
+QString Joined(const QStringList& words, qsizetype from = 0, qsizetype count = -1)
 {
-    return std::ranges::none_of(lines, [&](const QString& line) {
-        return line.contains(QLatin1Char(' ')) && metrics.horizontalAdvance(line) > width;
-    });
+    return words.mid(from, count).join(QLatin1Char(' '));
 }
 
-// Greedy wrapping between words.
-std::optional<Wrap> Wrapped(const QFontMetricsF& metrics, double width, const Paragraphs& paragraphs, LongWords longWords)
-{
-    const double space = metrics.horizontalAdvance(QLatin1Char(' '));
-    Wrap wrap;
-    for (const QStringList& words : paragraphs) {
-        QString line;
-        double lineWidth = 0;
-        const auto endLine = [&] {
-            if (!line.isEmpty()) wrap.lines << line;
-            line.clear();
-            lineWidth = 0;
-        };
-        if (words.isEmpty()) wrap.lines << line;
-        for (const QString& word : words) {
-            const double wordWidth = metrics.horizontalAdvance(word);
-            if (wordWidth > width) {
-                if (longWords == LongWords::Fail) return std::nullopt;
-                endLine();
-                wrap.lines << metrics.elidedText(word, Qt::ElideRight, width);
-                wrap.shortened = true;
-            } else if (!line.isEmpty() && lineWidth + space + wordWidth <= width) {
-                line += QLatin1Char(' ') + word;
-                lineWidth += space + wordWidth;
-            } else {
-                endLine();
-                line = word;
-                lineWidth = wordWidth;
-            }
-        }
-        endLine();
+// A font's measures within a box's width.
+struct Measure {
+    QFontMetricsF metrics;
+    double width;
+
+    // A word longer than a line can show is not measured: one of a million
+    // letters would overflow the measurement, and cost what it does not show.
+    double Advance(const QString& word) const
+    {
+        if (word.size() > UnitsOnALine(width)) return std::numeric_limits<double>::infinity();
+        return metrics.horizontalAdvance(word);
     }
-    if (!LinesWithin(metrics, width, wrap.lines)) return std::nullopt;
-    return wrap;
+
+    // The text on one line: whole where it fits, else cut at its end with
+    // "…" (also where `more` words follow it); where not even a character
+    // and "…" fit, the start of the text, which the drawing cuts to the box.
+    QString OneLine(const QString& text, bool more = false) const
+    {
+        const QString head = UserText::StartOf(text, UnitsOnALine(width));
+        if (!more && head.size() == text.size() && metrics.horizontalAdvance(head) <= width) return head;
+        const QString cut = metrics.elidedText(head + kEllipsis, Qt::ElideRight, width);
+        const bool noneKept = cut.size() <= 1 && !head.isEmpty();
+        return noneKept || metrics.horizontalAdvance(cut) > width ? head : cut;
+    }
+};
+
+// A line of a wrapped paragraph: its words, or one word too wide by itself.
+struct Line {
+    qsizetype first = 0;
+    qsizetype count = 0; // 0: an empty line
+    bool tooWide = false;
+};
+
+// Greedy wrapping between words; a word too wide for the width stands on
+// a line of its own.
+std::vector<Line> Wrapped(const Measure& m, const QStringList& words)
+{
+    const double space = m.metrics.horizontalAdvance(QLatin1Char(' '));
+    std::vector<Line> lines;
+    double lineWidth = 0;
+    for (qsizetype n = 0; n < words.size(); ++n) {
+        const double wordWidth = m.Advance(words[n]);
+        const bool tooWide = wordWidth > m.width;
+        if (!tooWide && !lines.empty() && !lines.back().tooWide && lineWidth + space + wordWidth <= m.width) {
+            ++lines.back().count;
+            lineWidth += space + wordWidth;
+        } else {
+            lines.push_back({n, 1, tooWide});
+            lineWidth = wordWidth;
+        }
+    }
+    if (lines.empty()) lines.push_back({});
+    return lines;
 }
 
-// The text wrapped at a size, when its lines fit the box's height.
-std::optional<Fitted> WrappedAt(const Style& style, int twips, const QSizeF& box, const Paragraphs& paragraphs,
-                                LongWords longWords)
+Fitted FittedAt(const Style& style, int twips)
 {
     Fitted fitted;
     fitted.font = FontOf(style, double(twips) / kTwipsPerPoint);
-    const QFontMetricsF metrics(fitted.font);
-    fitted.lineHeight = metrics.lineSpacing();
-    auto wrap = Wrapped(metrics, box.width(), paragraphs, longWords);
-    if (!wrap || double(wrap->lines.size()) * fitted.lineHeight > box.height()) return std::nullopt;
-    fitted.lines = std::move(wrap->lines);
-    fitted.whole = !wrap->shortened;
+    fitted.lineHeight = QFontMetricsF(fitted.font).lineSpacing();
     return fitted;
 }
 
+// The text wrapped whole at a size, when its lines fit the box. Words are
+// measured one by one, so a line of several is measured again whole.
 std::optional<Fitted> WholeAt(const Style& style, int twips, const QSizeF& box, const Paragraphs& paragraphs)
 {
-    return WrappedAt(style, twips, box, paragraphs, LongWords::Fail);
+    Fitted fitted = FittedAt(style, twips);
+    const Measure m{QFontMetricsF(fitted.font), box.width()};
+    for (const QStringList& words : paragraphs)
+        for (const Line& line : Wrapped(m, words)) {
+            if (line.tooWide) return std::nullopt;
+            fitted.lines << Joined(words, line.first, line.count);
+            if (line.count > 1 && m.metrics.horizontalAdvance(fitted.lines.back()) > box.width()) return std::nullopt;
+        }
+    if (double(fitted.lines.size()) * fitted.lineHeight > box.height()) return std::nullopt;
+    return fitted;
 }
 
-// How many lines of the height fit the box; one at least, which the
-// drawing cuts to the box, so a cell too short still shows how it starts.
-qsizetype LinesThatFit(double boxHeight, double lineHeight, qsizetype lines)
+// How many lines the box's height holds; one at least, which the drawing
+// cuts to the box, so a cell too short still shows how it starts.
+qsizetype Rows(double boxHeight, double lineHeight)
 {
-    qsizetype fit = lines;
-    while (fit > 1 && double(fit) * lineHeight > boxHeight) --fit;
-    return fit;
+    return std::max<qsizetype>(1, qsizetype(std::clamp(boxHeight / lineHeight, 0.0, kWidest)));
 }
 
-bool WordsFrom(const Paragraphs& paragraphs, qsizetype first)
+// Each line of the text keeps one line of the box; the lines left over go
+// in turn to the text's lines that need more, first to last.
+std::vector<qsizetype> Shares(const std::vector<qsizetype>& needs, qsizetype rows)
 {
-    return std::any_of(paragraphs.begin() + first, paragraphs.end(),
+    std::vector<qsizetype> shares(needs.size(), 1);
+    qsizetype left = rows - qsizetype(needs.size());
+    for (bool gave = true; left > 0 && gave;) {
+        gave = false;
+        for (size_t i = 0; i < needs.size() && left > 0; ++i)
+            if (shares[i] < needs[i]) {
+                ++shares[i];
+                --left;
+                gave = true;
+            }
+    }
+    return shares;
+}
+
+// The first `share` lines of a wrapped paragraph; where lines are left
+// out, the last kept one holds what follows, cut with "…".
+void AppendShare(const Measure& m, const QStringList& words, const std::vector<Line>& lines, qsizetype share,
+                 QStringList& out)
+{
+    const auto kept = size_t(share);
+    for (size_t n = 0; n + 1 < kept; ++n) out << m.OneLine(Joined(words, lines[n].first, lines[n].count));
+    if (kept < lines.size())
+        out << m.OneLine(Joined(words, lines[kept - 1].first), true);
+    else
+        out << m.OneLine(Joined(words, lines[kept - 1].first, lines[kept - 1].count));
+}
+
+bool WordsFrom(const Paragraphs& paragraphs, size_t first)
+{
+    return std::any_of(paragraphs.begin() + qsizetype(first), paragraphs.end(),
                        [](const QStringList& words) { return !words.isEmpty(); });
 }
 
-// The last line kept tells that words follow it.
-QString EndedWithEllipsis(const QFontMetricsF& metrics, double width, const QString& line)
+// More lines of text than the box holds: the first, one line each, the
+// last ending with "…" where words follow it.
+void AppendFirstLines(const Measure& m, const Paragraphs& paragraphs, qsizetype rows, QStringList& out)
 {
-    if (line.endsWith(kEllipsis)) return line;
-    return metrics.elidedText(line + kEllipsis, Qt::ElideRight, width);
+    const auto kept = size_t(rows);
+    for (size_t n = 0; n < kept; ++n)
+        out << m.OneLine(Joined(paragraphs[n]), n + 1 == kept && WordsFrom(paragraphs, kept));
 }
 
-// The lines of the text that fit the box's height, each on a line of its
-// own and cut at its end to the width; the last ends with "…" where lines
-// of words were left out.
+// At the smallest size the box's lines are shared out among the lines of
+// the text, wrapped at words.
 Fitted Shortened(const Style& style, const QSizeF& box, const Paragraphs& paragraphs)
 {
-    Fitted fitted;
-    fitted.font = FontOf(style, kSmallestPoints);
-    const QFontMetricsF metrics(fitted.font);
-    fitted.lineHeight = metrics.lineSpacing();
+    Fitted fitted = FittedAt(style, kSmallestTwips);
     fitted.whole = false;
-    const qsizetype kept = LinesThatFit(box.height(), fitted.lineHeight, qsizetype(paragraphs.size()));
-    for (qsizetype n = 0; n < kept; ++n)
-        fitted.lines << metrics.elidedText(paragraphs[size_t(n)].join(QLatin1Char(' ')), Qt::ElideRight, box.width());
-    if (WordsFrom(paragraphs, kept)) fitted.lines.back() = EndedWithEllipsis(metrics, box.width(), fitted.lines.back());
+    const Measure m{QFontMetricsF(fitted.font), box.width()};
+    const qsizetype rows = Rows(box.height(), fitted.lineHeight);
+    if (qsizetype(paragraphs.size()) > rows) {
+        AppendFirstLines(m, paragraphs, rows, fitted.lines);
+        return fitted;
+    }
+    std::vector<std::vector<Line>> wrapped;
+    std::vector<qsizetype> needs;
+    for (const QStringList& words : paragraphs) {
+        wrapped.push_back(Wrapped(m, words));
+        needs.push_back(qsizetype(wrapped.back().size()));
+    }
+    const std::vector<qsizetype> shares = Shares(needs, rows);
+    for (size_t n = 0; n < paragraphs.size(); ++n) AppendShare(m, paragraphs[n], wrapped[n], shares[n], fitted.lines);
     return fitted;
-}
-
-// At the smallest size only the words too wide for the box are shortened,
-// each on a line of its own; where those lines are too many for its height,
-// each line of the text is shortened instead.
-Fitted ShortenedWordsOrLines(const Style& style, const QSizeF& box, const Paragraphs& paragraphs)
-{
-    if (auto fitted = WrappedAt(style, kSmallestTwips, box, paragraphs, LongWords::Shorten)) return *fitted;
-    return Shortened(style, box, paragraphs);
 }
 
 // The free fonts of the same metrics stand in for the Windows ones, so text
@@ -158,6 +231,14 @@ QStringList FamiliesOf(const QString& family)
     if (family == QLatin1String("Times New Roman")) return {family, QStringLiteral("Liberation Serif")};
     if (family == QLatin1String("Arial")) return {family, QStringLiteral("Liberation Sans")};
     return {family};
+}
+
+// A line cut to the box shows its start: its left end, or its right end
+// where it runs from right to left.
+int AlignmentOf(const QFontMetricsF& metrics, double width, const QString& line)
+{
+    if (metrics.horizontalAdvance(line) <= width) return Qt::AlignCenter;
+    return (line.isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
 }
 
 } // namespace
@@ -178,11 +259,11 @@ QFont FontOf(const Style& style, double points)
 // that is too big and one that fits, in steps of a twip.
 Fitted Fit(const Style& style, const QSizeF& box, const QString& text)
 {
-    const Paragraphs paragraphs = ParagraphsOf(text);
+    const Paragraphs paragraphs = ParagraphsOf(UserText::Bounded(text, UnitsShown(box)));
     const int full = std::max(style.points, kSmallestPoints) * kTwipsPerPoint;
     if (auto fitted = WholeAt(style, full, box, paragraphs)) return *fitted; // most texts
     auto best = WholeAt(style, kSmallestTwips, box, paragraphs);
-    if (!best) return ShortenedWordsOrLines(style, box, paragraphs);
+    if (!best) return Shortened(style, box, paragraphs);
     int tooBig = full;
     int fits = kSmallestTwips;
     while (tooBig - fits > 1) {
@@ -204,10 +285,12 @@ void Draw(QPainter& painter, const QRectF& box, const Fitted& fitted)
     painter.save();
     painter.setClipRect(box, Qt::IntersectClip);
     painter.setFont(fitted.font);
+    const QFontMetricsF metrics(fitted.font);
     double y = box.center().y() - double(fitted.lines.size()) * fitted.lineHeight / 2;
     for (const QString& line : fitted.lines) {
         if (!line.isEmpty())
-            painter.drawText(QRectF(box.left(), y, box.width(), fitted.lineHeight), Qt::AlignCenter, line);
+            painter.drawText(QRectF(box.left(), y, box.width(), fitted.lineHeight),
+                             AlignmentOf(metrics, box.width(), line), line);
         y += fitted.lineHeight;
     }
     painter.restore();

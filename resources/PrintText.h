@@ -11,12 +11,15 @@ class QPainter;
 // are sized in twips too, so the same fit comes out on the screen, on a
 // printer and in a PDF file. A text is never broken inside a word: it is
 // drawn smaller until it is whole. Where even the smallest size cannot hold
-// it, its words still wrap there and only a word wider than the box by
-// itself is shortened with "…", on a line of its own; where those lines are
-// too many for the box, each line of the text is shortened at its end
-// instead, and only the lines that fit the box's height are kept, the last
-// ending with "…". Nothing is drawn outside the box: a box too short for
-// one line shows the start of the first, cut to the box.
+// it, the box's lines are shared out: every line of the text keeps one, and
+// those left over go to the lines that need more, wrapped at words, the
+// last of each ending with "…"; a word wider than the box by itself is
+// shortened with "…" on a line of its own. Where the text has more lines
+// than the box, the first lines are kept, one each, the last ending with
+// "…". A box too narrow for a character and "…" shows the start of its
+// text cut to the box. A text far longer than the box can show is cut
+// first, so fitting costs what the box shows. Nothing is drawn outside the
+// box.
 namespace PrintText {
 
 struct Style {
@@ -31,7 +34,7 @@ struct Fitted {
     QFont font;
     QStringList lines; // each drawn on a line of its own
     double lineHeight = 0;
-    bool whole = true; // false: words or lines shortened at the smallest size
+    bool whole = true; // false: lines or words shortened at the smallest size
 };
 
 // The font of the style at a size in points, in twips.
@@ -42,7 +45,8 @@ QFont FontOf(const Style& style, double points);
 // else the smallest size, shortened as above.
 Fitted Fit(const Style& style, const QSizeF& box, const QString& text);
 
-// Draws the lines centred in the box, clipped to it.
+// Draws the lines centred in the box, clipped to it; a line wider than the
+// box (cut) shows its start.
 void Draw(QPainter& painter, const QRectF& box, const Fitted& fitted);
 
 } // namespace PrintText

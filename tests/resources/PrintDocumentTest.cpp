@@ -124,6 +124,8 @@ TEST(PrintDocument, RowTallerThanAColumnStandsAlone)
     EXPECT_EQ(At(d, 0, 1).page, 1);
     EXPECT_EQ(At(d, 0, 2).page, 2);
     EXPECT_EQ(d.PageCount(), 3);
+    EXPECT_EQ(d.DrawnHeights(0)[1], 16838 - 2 * 1440) << "as tall as the column, not past its margin";
+    EXPECT_EQ(d.Tables()[0].rowHeights[1], 20000) << "as asked";
 }
 
 TEST(PrintDocument, AnyLengthIsTakenWithoutFailing)
@@ -303,6 +305,46 @@ TEST(PrintDocument, ATableNeverWiderThanItsColumn)
     EXPECT_EQ(d.Tables()[1].columnWidths, (std::vector<double>{7000, 3500})) << "as asked";
     d.SetOrientation(QPageLayout::Landscape); // the wider column takes it whole
     EXPECT_EQ(d.DrawnWidths(1), (std::vector<double>{7000, 3500}));
+}
+
+// Rows asked taller than a page (a height typed out of range and taken at
+// the next rebuild) are drawn no taller than a column holds under the
+// title, the blank line and the heading row; a title and heading taller
+// than half a column are drawn lower. In either orientation every row ends
+// inside the margins.
+TEST(PrintDocument, NoRowPastTheMargins)
+{
+    struct Case {
+        const char* what;
+        double titleHeight, headingHeight, rowHeight;
+    };
+    const Case cases[] = {
+        {"rows of 9000", 420, 720, 9000},
+        {"rows of 99999999999", 420, 720, 99999999999.0},
+        {"a title and heading taller than a page", 50000, 50000, 50000},
+    };
+    for (const Case& c : cases)
+        for (const auto orientation : {QPageLayout::Portrait, QPageLayout::Landscape}) {
+            SCOPED_TRACE(std::string(c.what) + (orientation == QPageLayout::Portrait ? ", portrait" : ", landscape"));
+            PrintDocument d;
+            d.StartDoc();
+            d.SetOrientation(orientation);
+            AddTitled(d, 4);
+            d.EndDoc();
+            Table title = d.Tables()[0];
+            Table grid = d.Tables()[1];
+            title.rowHeights = {c.titleHeight};
+            grid.rowHeights = {c.headingHeight, c.rowHeight, c.rowHeight, c.rowHeight};
+            d.StartDoc();
+            d.AddTitledTable(title, grid);
+            d.EndDoc();
+            const double bottom = d.PageHeight() - d.MarginBottom();
+            for (const auto& p : d.Placements()) {
+                EXPECT_LE(p.y + d.DrawnHeights(p.table)[p.row], bottom + 1e-6) << "table " << p.table << " row " << p.row;
+                EXPECT_GT(d.DrawnHeights(p.table)[p.row], 0);
+            }
+            EXPECT_EQ(Parts(d, 1).size(), 3u) << "a part for each row, under its heading";
+        }
 }
 
 } // namespace

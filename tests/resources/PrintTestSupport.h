@@ -9,9 +9,27 @@
 #include <QRegularExpression>
 #include <QSizeF>
 #include <QString>
+#include <QTime>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
+
+// Names as users and other tools write them, each named for what it tries.
+inline std::vector<std::pair<const char*, QString>> HostileNames()
+{
+    return {
+        {"markup", QStringLiteral("<h1>BIG</h1> &amp;lt;")},
+        {"10,000 letters", QString(10000, QLatin1Char('W'))},
+        {"1 MB word", QString(1 << 20, QLatin1Char('m'))},
+        {"trailing blanks", QStringLiteral("Room 101   ")},
+        {"tab", QStringLiteral("Lab\t3")},
+        {"line breaks of every kind", QStringLiteral("CR LF\r\nLF\nlone CR\rend")},
+        {"right to left", QStringLiteral("\u05DE\u05EA\u05DE\u05D8\u05D9\u05E7\u05D4 \u05DC\u05DB\u05D9\u05EA\u05D4")},
+        {"emoji", QStringLiteral("Art \U0001F3A8\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466")},
+        {"combining marks", QStringLiteral("Cafe\u0301 Zu\u0308rich n\u0303")},
+    };
+}
 
 // Pages of a PDF file as its page objects count them ("/Type /Page", not "/Pages").
 inline int PdfPageCount(const QString& path)
@@ -75,5 +93,54 @@ inline std::vector<int32_t> BuildPrintedSchool(SchoolBuilder& school)
             }
         ids.push_back(p.id);
     }
+    return ids;
+}
+
+// A school of hostile names: a week of 5 days by 14 periods from 7:30, so
+// that three or four page columns make cells narrower than "…"; a class's
+// timetable with the periods down the side (the shown one), a tutor's with
+// them across the top, and a class named by the 1 MB word. Cells hold a
+// tutor, a subject, a room and a class, the names taken in turn; the 1 MB
+// word is in one cell only, so checking every cell stays quick.
+inline std::vector<int32_t> BuildHostileSchool(SchoolBuilder& school)
+{
+    school.AddWeek(5, 14, QTime(7, 30), 40);
+    std::vector<QString> names;
+    QString huge;
+    for (const auto& [what, name] : HostileNames()) {
+        if (name.size() > 100000) huge = name;
+        else names.push_back(name);
+    }
+    std::vector<int32_t> tutors, subjects, rooms, classes;
+    for (const QString& name : names) {
+        tutors.push_back(school.AddTutor(name));
+        subjects.push_back(school.AddSubject(name));
+        rooms.push_back(school.AddRoom(name));
+        classes.push_back(school.AddClass(name));
+    }
+    const int32_t hugeClass = school.AddClass(huge);
+    const int32_t hugeTutor = school.AddTutor(huge);
+    const std::vector<std::pair<int32_t, bool>> timetables = {
+        {school.AddClassTimetable(classes.front()), false},
+        {school.AddTutorTimetable(tutors[1]), true},
+        {school.AddClassTimetable(hugeClass), true},
+    };
+    std::vector<int32_t> ids;
+    const size_t n = names.size();
+    for (const auto& [id, onTop] : timetables) {
+        ModMain::SQLite().Execute(QStringLiteral("UPDATE Timetable SET TimeOnTop = ? WHERE ID = ?"),
+                                  {onTop ? QStringLiteral("True") : QStringLiteral("False"), id});
+        for (int day = 1; day <= 5; ++day)
+            for (int period = 1; period <= 14; period += 2) {
+                const size_t k = size_t(day * 3 + period);
+                school.Assign(id, day, period,
+                              {.tutors = {tutors[k % n]},
+                               .subjects = {subjects[(k + 1) % n]},
+                               .rooms = {rooms[(k + 2) % n]},
+                               .classes = {classes[(k + 3) % n]}});
+            }
+        ids.push_back(id);
+    }
+    school.Assign(ids.front(), 2, 2, {.tutors = {hugeTutor}, .subjects = {subjects[0]}, .rooms = {rooms[0]}});
     return ids;
 }

@@ -1,64 +1,112 @@
 #pragma once
 // How a fitted cell text keeps the words of its text, checked against a
-// plain form of the rule: whole, or at the smallest size only the words
-// too wide for the box shortened, or, where that is too tall, each line,
-// as many lines as the box's height holds. No lines taller than the box.
+// plain form of the rule: whole; or at the smallest size the lines of the
+// text wrapped at words (a word too wide by itself shortened on a line of
+// its own), each line of the text keeping one line of the box and the lines
+// left over going in turn to those that need more, the last of each cut
+// with "…"; or, where the text has more lines than the box, its first lines
+// one each. A cut line ends with "…", or, where not even a character and
+// "…" fit the box, is the start of what it cuts. The box's lines are used, and no
+// more of them.
 
+#include "platform/UserText.h"
 #include "resources/PrintText.h"
 
 #include <QFontMetricsF>
 #include <QRegularExpression>
 #include <QSizeF>
 #include <QStringList>
+#include <QTextBoundaryFinder>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 inline QStringList TextWords(const QString& text)
 {
-    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    static const QRegularExpression blanks(QStringLiteral("[ \\t\\v\\f\\r\\n\\x{2028}\\x{2029}]+"));
     return text.split(blanks, Qt::SkipEmptyParts);
 }
 
 inline QStringList TextParagraphs(const QString& text)
 {
-    static const QRegularExpression breaks(QStringLiteral("\\r\\n|\\r|\\n"));
-    return text.split(breaks);
+    return UserText::Lines(text);
 }
 
-// The words wrapped greedily, each line measured whole; a word too wide by
-// itself is shortened with "…" on a line of its own.
-inline QStringList WordsShortenedLines(const QFontMetricsF& metrics, double width, const QString& text)
+// Whether a word is wider than the width; a word of thousands of letters
+// is, by its start alone, so none is measured whole past what a line shows.
+inline bool WiderThan(const QFontMetricsF& metrics, double width, const QString& word)
 {
-    QStringList lines;
-    for (const QString& paragraph : TextParagraphs(text)) {
-        const QStringList words = TextWords(paragraph);
-        QString line;
-        for (const QString& word : words) {
-            const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+    return metrics.horizontalAdvance(UserText::StartOf(word, 4000)) > width;
+}
+
+// Whether not even the first character of the text and "…" fit the width.
+inline bool NoRoomForACut(const QFontMetricsF& metrics, double width, const QString& text)
+{
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    const qsizetype first = characters.toNextBoundary();
+    return metrics.horizontalAdvance(text.left(std::max<qsizetype>(first, 0)) + QChar(0x2026)) > width;
+}
+
+// `line` as the fitting cuts `whole`: whole where it fits and nothing
+// follows; else the start of it ending with "…", or, where not even a
+// character and "…" fit, only the start of it (the drawing cuts it).
+inline bool IsCutOf(const QFontMetricsF& metrics, double width, const QString& line, const QString& whole, bool more)
+{
+    if (!more && line == whole) return true;
+    const auto startsWhole = [&whole](const QString& start) { return start.isEmpty() || whole.startsWith(start); };
+    if (NoRoomForACut(metrics, width, whole) && !line.isEmpty() && startsWhole(line)) return true;
+    return line.endsWith(QChar(0x2026)) && startsWhole(line.chopped(1));
+}
+
+// One wrapped line of a paragraph: its words, or one word too wide alone.
+struct WrappedLine {
+    QString text;
+    QString rest; // the paragraph's words from this line on
+    bool tooWide = false;
+};
+
+// The words of a paragraph wrapped greedily, each line measured whole.
+inline std::vector<WrappedLine> WrappedParagraph(const QFontMetricsF& metrics, double width, const QString& paragraph)
+{
+    const QStringList words = TextWords(paragraph);
+    std::vector<WrappedLine> lines;
+    const auto rest = [&words](qsizetype from) { return words.mid(from).join(QLatin1Char(' ')); };
+    for (qsizetype n = 0; n < words.size(); ++n) {
+        const QString& word = words[n];
+        if (WiderThan(metrics, width, word)) {
+            lines.push_back({word, rest(n), true});
+            continue;
+        }
+        if (!lines.empty() && !lines.back().tooWide) {
+            const QString longer = lines.back().text + QLatin1Char(' ') + word;
             if (metrics.horizontalAdvance(longer) <= width) {
-                line = longer;
+                lines.back().text = longer;
                 continue;
             }
-            if (!line.isEmpty()) lines << line;
-            line = word;
-            if (metrics.horizontalAdvance(word) <= width) continue;
-            lines << metrics.elidedText(word, Qt::ElideRight, width);
-            line.clear();
         }
-        if (!line.isEmpty() || words.isEmpty()) lines << line;
+        lines.push_back({word, rest(n), false});
     }
+    if (lines.empty()) lines.push_back({});
     return lines;
 }
 
 enum class Kept { Whole, WordsShortened, LinesShortened };
 
+// A line is no wider than the box, but the start of a text where not even
+// a character and "…" fit, which the drawing cuts.
+inline void ExpectWithin(const QFontMetricsF& metrics, double width, const QString& line)
+{
+    if (metrics.horizontalAdvance(line) <= width) return;
+    EXPECT_TRUE(NoRoomForACut(metrics, width, line) && !line.endsWith(QChar(0x2026))) << line.left(100).toStdString();
+}
+
 // Checks that the fitted text keeps the rule, and tells which way it went.
 inline Kept ExpectWordsKept(const QSizeF& box, const QString& text, const PrintText::Fitted& f)
 {
     const QFontMetricsF metrics(f.font);
-    for (const QString& line : f.lines) EXPECT_LE(metrics.horizontalAdvance(line), box.width()) << line.toStdString();
+    for (const QString& line : f.lines) ExpectWithin(metrics, box.width(), line);
     const QStringList paragraphs = TextParagraphs(text);
     EXPECT_GE(f.font.pixelSize(), PrintText::kSmallestPoints * 20);
     if (f.whole) {
@@ -68,33 +116,43 @@ inline Kept ExpectWordsKept(const QSizeF& box, const QString& text, const PrintT
         return Kept::Whole;
     }
     EXPECT_EQ(f.font.pixelSize(), PrintText::kSmallestPoints * 20);
-    const QStringList wrapped = WordsShortenedLines(metrics, box.width(), text);
-    if (double(wrapped.size()) * f.lineHeight <= box.height()) {
-        EXPECT_EQ(f.lines.join(QLatin1Char('|')).toStdString(), wrapped.join(QLatin1Char('|')).toStdString())
-            << "only the words too wide shortened";
-        return Kept::WordsShortened;
-    }
-    // The first lines of the text, as many as fit (one at least), each whole or cut at its end.
-    const qsizetype kept = f.lines.size();
-    EXPECT_GE(kept, 1);
-    EXPECT_LE(kept, paragraphs.size());
-    if (kept > 1) {
-        EXPECT_LE(double(kept) * f.lineHeight, box.height()) << "lines no taller than the box";
-    }
-    if (kept < paragraphs.size()) {
-        EXPECT_GT(double(kept + 1) * f.lineHeight, box.height()) << "a line that fits left out";
-    }
-    bool wordsLeftOut = false;
-    for (qsizetype n = kept; n < paragraphs.size(); ++n)
-        wordsLeftOut = wordsLeftOut || !TextWords(paragraphs[n]).isEmpty();
-    for (qsizetype n = 0; n < std::min(kept, paragraphs.size()); ++n) {
-        const QString whole = TextWords(paragraphs[n]).join(QLatin1Char(' '));
-        const QString& line = f.lines[n];
-        const bool cut = line.endsWith(QChar(0x2026)) && whole.left(line.size() - 1) == line.chopped(1);
-        EXPECT_TRUE(line == whole || cut) << line.toStdString();
-        if (n == kept - 1 && wordsLeftOut) {
-            EXPECT_TRUE(cut) << "the last line tells that words follow: " << line.toStdString();
+    const qsizetype rows = std::max<qsizetype>(1, qsizetype(box.height() / f.lineHeight));
+    if (paragraphs.size() > rows) { // the first lines, one each
+        EXPECT_EQ(f.lines.size(), rows) << "every line of the box used";
+        bool wordsLeftOut = false;
+        for (qsizetype n = rows; n < paragraphs.size(); ++n) wordsLeftOut = wordsLeftOut || !TextWords(paragraphs[n]).isEmpty();
+        for (qsizetype n = 0; n < std::min(rows, f.lines.size()); ++n) {
+            const QString whole = TextWords(paragraphs[n]).join(QLatin1Char(' '));
+            EXPECT_TRUE(IsCutOf(metrics, box.width(), f.lines[n], whole, n == rows - 1 && wordsLeftOut))
+                << n << ": " << f.lines[n].left(100).toStdString();
         }
+        return Kept::LinesShortened;
     }
-    return Kept::LinesShortened;
+    std::vector<std::vector<WrappedLine>> wrapped;
+    std::vector<qsizetype> shares;
+    qsizetype needed = 0;
+    for (const QString& paragraph : paragraphs) {
+        wrapped.push_back(WrappedParagraph(metrics, box.width(), paragraph));
+        shares.push_back(1);
+        needed += qsizetype(wrapped.back().size());
+    }
+    for (qsizetype left = rows - paragraphs.size(), n = 0; left > 0 && n < needed; ++n) // in turn, first to last
+        for (size_t p = 0; p < wrapped.size() && left > 0; ++p)
+            if (shares[p] < qsizetype(wrapped[p].size())) {
+                ++shares[p];
+                --left;
+            }
+    EXPECT_EQ(f.lines.size(), std::min(rows, needed)) << "every line of the box used, no more";
+    qsizetype at = 0;
+    for (size_t p = 0; p < wrapped.size() && at < f.lines.size(); ++p)
+        for (qsizetype n = 0; n < shares[p] && at < f.lines.size(); ++n, ++at) {
+            const WrappedLine& expected = wrapped[p][size_t(n)];
+            const bool last = n + 1 == shares[p] && shares[p] < qsizetype(wrapped[p].size());
+            const QString& whole = last ? expected.rest : expected.text;
+            EXPECT_TRUE(IsCutOf(metrics, box.width(), f.lines[at], whole, last || expected.tooWide))
+                << "paragraph " << p << " line " << n << ": " << f.lines[at].left(100).toStdString() << " of "
+                << whole.left(100).toStdString();
+        }
+    const bool allLines = needed <= rows && double(needed) * f.lineHeight <= box.height();
+    return allLines ? Kept::WordsShortened : Kept::LinesShortened;
 }

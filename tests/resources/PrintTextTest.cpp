@@ -1,7 +1,8 @@
 // Fitting a cell's text into its box: the largest size that holds it whole,
 // else at the smallest size only the words too wide for the box shortened,
-// else each line shortened, as many as the box holds; and drawing it inside
-// the box only.
+// else the box's lines shared among the text's lines (or its first lines,
+// one each, where they are more than the box holds); a box too narrow for
+// "…" showing the start of its text; and drawing it inside the box only.
 #include "resources/PrintText.h"
 #include "PrintTextCheck.h"
 
@@ -9,16 +10,25 @@
 #include <QImage>
 #include <QPainter>
 
+#include "PrintTestSupport.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
 
 namespace {
 
 // The lines drawn, each cut at its end written "…" where the lines
-// expected have "…": where a word is cut depends on the font.
+// expected have "…", and each starting with what an expected line ending
+// with "*" starts with written as that: where a line is cut depends on the
+// font.
 QString LinesAsExpected(QStringList drawn, const QStringList& expected)
 {
-    for (qsizetype n = 0; n < std::min(drawn.size(), expected.size()); ++n)
+    for (qsizetype n = 0; n < std::min(drawn.size(), expected.size()); ++n) {
         if (expected[n] == QStringLiteral("…") && drawn[n].endsWith(QChar(0x2026))) drawn[n] = QStringLiteral("…");
+        if (expected[n].endsWith(QLatin1Char('*')) && drawn[n].startsWith(expected[n].chopped(1))) drawn[n] = expected[n];
+    }
     return drawn.join(QLatin1Char('|'));
 }
 
@@ -75,39 +85,51 @@ TEST(PrintText, KeepsWholeEveryWordThatFits)
     }
 }
 
-// Ink of the box drawn at the twips of the print tests (20 to a pixel),
-// inside the box and in the white around it.
+// Ink of the box drawn at 5 twips to a pixel, inside the box (the pixels
+// it touches) and in the white around it.
 struct Ink {
     int inside = 0;
     int outside = 0;
 };
 
-Ink InkOf(const QSizeF& size, const PrintText::Fitted& fitted)
+constexpr double kPixelsPerTwip = 0.2;
+
+QImage Drawn(const QSizeF& size, const std::function<void(QPainter&, const QRectF&)>& draw)
 {
-    const QRectF box(QPointF(1000, 1000), size); // whole pixels, so the box's edge is a pixel's edge
-    QImage image(int(size.width() + 2000) / 20, int(size.height() + 2000) / 20, QImage::Format_RGB32);
+    const QRectF box(QPointF(1000, 1000), size);
+    QImage image(int((size.width() + 2000) * kPixelsPerTwip), int((size.height() + 2000) * kPixelsPerTwip),
+                 QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    painter.scale(0.05, 0.05);
+    painter.scale(kPixelsPerTwip, kPixelsPerTwip);
     painter.setPen(Qt::black);
-    PrintText::Draw(painter, box, fitted);
+    draw(painter, box);
     painter.end();
-    const QRect pixels(50, 50, int(size.width()) / 20, int(size.height()) / 20);
+    return image;
+}
+
+Ink InkOf(const QSizeF& size, const PrintText::Fitted& fitted)
+{
+    const QImage image = Drawn(size, [&fitted](QPainter& p, const QRectF& box) { PrintText::Draw(p, box, fitted); });
+    const QRectF box(QPointF(1000, 1000) * kPixelsPerTwip, size * kPixelsPerTwip);
+    const QRect pixels(QPoint(int(std::floor(box.left())), int(std::floor(box.top()))),
+                       QPoint(int(std::ceil(box.right())) - 1, int(std::ceil(box.bottom())) - 1));
     Ink ink;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const int gray = qGray(image.pixel(x, y));
             if (pixels.contains(x, y))
-                ink.inside += gray < 128;
+                ink.inside += gray < 160;
             else
                 ink.outside += gray < 255;
         }
     return ink;
 }
 
-// A cell too short for the lines of its text at the smallest size keeps the
-// lines that fit it, the last ending with "…" where words follow, and draws
-// nothing outside it. A line at 6 points is 138 twips high.
+// A cell with fewer lines than its text at the smallest size keeps the
+// first lines of the text, one each, the last ending with "…" where words
+// follow, and draws nothing outside it. A line at 6 points is 138 twips
+// high.
 TEST(PrintText, KeepsTheLinesThatFitTheCell)
 {
     const PrintText::Style style{QStringLiteral("Times New Roman"), 12, false};
@@ -144,6 +166,95 @@ TEST(PrintText, KeepsTheLinesThatFitTheCell)
     const PrintText::Fitted empty = PrintText::Fit(style, {1180, 200}, QStringLiteral("\r\n\r\n"));
     EXPECT_EQ(empty.lines, QStringList{QString()}) << "an empty cell shows no \"…\"";
     EXPECT_EQ(InkOf({1180, 200}, empty).inside, 0);
+}
+
+// The cells where a text printed blank, overlapping or cut to one line
+// each: a word of 500,000 letters prints its start shortened with "…";
+// boxes narrower than "…" (66 and 116 twips, 120 at 6 points) print the
+// start of each line, a tab as a blank; and a three-line lesson that
+// cannot be whole in five lines uses all five, the cut lines wrapped at
+// words. Each draws ink inside its box and none outside.
+TEST(PrintText, ShowsEveryTextOrItsStart)
+{
+    const PrintText::Style style{QStringLiteral("Times New Roman"), 12, false};
+    const QString lesson = QStringLiteral("Dr Alexandra Konstantinopoulou\r\nAdvanced Mathematics\r\nLab\t3");
+    const QString longSubject =
+        QStringLiteral("Dr Alexandra Konstantinopoulou\r\nAdvanced Mathematics and Further Statistics\r\nHall");
+    const QString word(500000, QLatin1Char('x'));
+    struct Case {
+        const char* what;
+        QString text;
+        QSizeF box;
+        QStringList lines; // "…" for a line cut with "…"
+    };
+    const Case cases[] = {
+        {"500,000 letters", word, {940, 940}, {"…"}},
+        {"500,000 letters, a line high", word, {940, 150}, {"…"}},
+        {"a day, 66 twips", QStringLiteral("Monday"), {66, 940}, {"Monday"}},
+        {"a day, 116 twips", QStringLiteral("Monday"), {116, 940}, {"Monday"}},
+        {"a period, 66 twips", QStringLiteral("7:30 - 8:10"), {66, 940}, {"7:30", "-", "8:10"}},
+        // Six lines for seven: the tutor's second line holds the rest of it, its start shown.
+        {"a lesson, 116 twips", lesson, {116, 940},
+         {"Dr", "Alexandra Konstantinopoulou", "Advanced", "Mathematics", "Lab", "3"}},
+        {"a lesson, 66 twips, a line high", lesson, {66, 150}, {"Dr Alexandra*"}},
+        {"a tab is a blank", QStringLiteral("Lab\t3"), {1180, 940}, {"Lab 3"}},
+        // 6 points: 138 twips a line
+        // The tutor needs two lines, the subject three: the subject's second ends with "…".
+        {"a long subject, five lines", longSubject, {1000, 700},
+         {"Dr Alexandra", "Konstantinopoulou", "Advanced", "…", "Hall"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const PrintText::Fitted f = PrintText::Fit(style, c.box, c.text);
+        ExpectWordsKept(c.box, c.text, f);
+        EXPECT_EQ(LinesAsExpected(f.lines, c.lines).left(200).toStdString(),
+                  c.lines.join(QLatin1Char('|')).toStdString());
+        const Ink ink = InkOf(c.box, f);
+        EXPECT_GT(ink.inside, 0);
+        EXPECT_EQ(ink.outside, 0);
+    }
+}
+
+// A line cut to a box narrower than "…" shows its start: the text drawn
+// from the box's left edge, or from its right edge where it runs from right
+// to left, cut at the other.
+TEST(PrintText, ALineCutToItsBoxShowsItsStart)
+{
+    const PrintText::Style style{QStringLiteral("Times New Roman"), 12, false};
+    const QString hebrew = QStringLiteral("\u05DE\u05EA\u05DE\u05D8\u05D9\u05E7\u05D4");
+    for (const auto& [text, side] : {std::pair(QStringLiteral("Monday"), Qt::AlignLeft), std::pair(hebrew, Qt::AlignRight)}) {
+        const QSizeF box(66, 150);
+        const PrintText::Fitted f = PrintText::Fit(style, box, text);
+        ASSERT_EQ(f.lines, QStringList{text});
+        const QImage drawn = Drawn(box, [&f](QPainter& p, const QRectF& b) { PrintText::Draw(p, b, f); });
+        const QImage start = Drawn(box, [&](QPainter& p, const QRectF& b) {
+            p.setClipRect(b);
+            p.setFont(f.font);
+            const double top = b.center().y() - f.lineHeight / 2;
+            p.drawText(QRectF(b.left(), top, b.width(), f.lineHeight), side | Qt::AlignVCenter, text);
+        });
+        EXPECT_EQ(drawn, start) << text.toStdString();
+    }
+}
+
+// Names of every kind in boxes from narrower than "…" to a page wide: each
+// kept by the rule, its first line showing, nothing drawn outside its box.
+TEST(PrintText, HostileNamesStayInsideTheirBox)
+{
+    const PrintText::Style style{QStringLiteral("Times New Roman"), 12, false};
+    const QSizeF boxes[] = {{66, 940}, {116, 150}, {940, 940}, {940, 100}, {9000, 300}};
+    for (const auto& [what, text] : HostileNames())
+        for (const QSizeF& box : boxes) {
+            SCOPED_TRACE(std::string(what) + " in " + std::to_string(int(box.width())) + " x "
+                         + std::to_string(int(box.height())));
+            const PrintText::Fitted f = PrintText::Fit(style, box, text);
+            ExpectWordsKept(box, text, f);
+            ASSERT_FALSE(f.lines.isEmpty());
+            EXPECT_FALSE(f.lines.front().isEmpty());
+            const Ink ink = InkOf(box, f);
+            EXPECT_GT(ink.inside, 0);
+            EXPECT_EQ(ink.outside, 0);
+        }
 }
 
 } // namespace

@@ -14,6 +14,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QImage>
+#include <QPainter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPageSize>
@@ -25,24 +27,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
 
 namespace {
 
-// A week of 5 days by 6 periods; the shown timetable is a class's, days down the side.
-class PrintPreview : public ::testing::Test {
+// A project of its own, the window's kept state as at the program's start,
+// and a short pause after typing in a size box.
+class PrintTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ModMain::ResetGlobals();
         frmPrintPreview::TimeOnTop = false;
-        Shell::SetIntervalScale(0.01); // the pause after typing in a size box
-        school.AddWeek(5, 6);
-        shown = school.AddClassTimetable(school.AddClass(QStringLiteral("7|B; A")));
-        SetTimeOnTop(shown, false);
-        ModMain::TimetableID = shown;
+        Shell::SetIntervalScale(0.01);
     }
     void TearDown() override
     {
@@ -50,6 +50,22 @@ protected:
         frmPrintPreview::TimeOnTop = false;
         frmPrintPreview::SetPrintDialog({});
         Shell::SetIntervalScale(1.0);
+    }
+
+    TestProject project;
+    SchoolBuilder school;
+};
+
+// A week of 5 days by 6 periods; the shown timetable is a class's, days down the side.
+class PrintPreview : public PrintTest {
+protected:
+    void SetUp() override
+    {
+        PrintTest::SetUp();
+        school.AddWeek(5, 6);
+        shown = school.AddClassTimetable(school.AddClass(QStringLiteral("7|B; A")));
+        SetTimeOnTop(shown, false);
+        ModMain::TimetableID = shown;
     }
 
     static void SetTimeOnTop(int32_t timetableID, bool onTop)
@@ -73,8 +89,6 @@ protected:
         throw std::runtime_error("title not placed");
     }
 
-    TestProject project;
-    SchoolBuilder school;
     int32_t shown = 0;
 };
 
@@ -524,7 +538,7 @@ QRectF RowRect(const PrintDocument& d, const PrintDocument::Placement& p)
 {
     double width = 0;
     for (const double w : d.DrawnWidths(p.table)) width += w;
-    return {p.x, p.y, width, d.Tables()[p.table].rowHeights[p.row]};
+    return {p.x, p.y, width, d.DrawnHeights(p.table)[p.row]};
 }
 
 // Every table inside its page column and the margins, and apart from the others.
@@ -572,8 +586,9 @@ void ExpectEveryRowUnderItsHeading(const PrintDocument& d)
 }
 
 // No text broken inside a word, no word shortened where its cell has room
-// for it on lines of its own, and no cell's lines taller than the cell.
-// Tells how many cells kept only the lines their height holds.
+// for it on lines of its own, no cell's lines taller than the cell, and no
+// cell with words printed blank. Tells how many cells kept fewer lines
+// than their text has.
 int ExpectTextsWhole(const PrintDocument& d)
 {
     int linesCut = 0;
@@ -585,55 +600,117 @@ int ExpectTextsWhole(const PrintDocument& d)
             const PrintText::Fitted fitted = PrintText::Fit(table.style, box, text);
             linesCut += ExpectWordsKept(box, text, fitted) == Kept::LinesShortened
                 && fitted.lines.size() < TextParagraphs(text).size();
+            if (!TextWords(text).isEmpty()) {
+                EXPECT_TRUE(std::ranges::any_of(fitted.lines, [](const QString& l) { return !l.isEmpty(); }))
+                    << "blank: " << text.left(100).toStdString();
+            }
         }
     }
     return linesCut;
 }
 
+// Ink of a page drawn at 20 twips to a pixel past its margins, the
+// border's width allowed; the sheet reaches 2000 twips past the paper.
+int InkPastTheMargins(const PrintDocument& d, int page)
+{
+    constexpr double kAround = 2000;
+    constexpr double kScale = 0.05;
+    QImage image(int((d.PageWidth() + 2 * kAround) * kScale), int((d.PageHeight() + 2 * kAround) * kScale),
+                 QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.scale(kScale, kScale);
+    painter.translate(kAround, kAround);
+    d.PaintPage(painter, page);
+    painter.end();
+    const QRectF margins(kAround + d.MarginLeft(), kAround + d.MarginTop(),
+                         d.PageWidth() - d.MarginLeft() - d.MarginRight(),
+                         d.PageHeight() - d.MarginTop() - d.MarginBottom());
+    const QRect allowed = QRectF(margins.topLeft() * kScale, margins.size() * kScale).toAlignedRect().adjusted(-1, -1, 1, 1);
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ink += !allowed.contains(x, y) && qGray(image.pixel(x, y)) < 255;
+    return ink;
+}
+
+// A school printed, all timetables, through the Print button into PDF files.
+class PrintedSchool : public PrintTest {
+protected:
+    void SetUp() override
+    {
+        PrintTest::SetUp();
+        PrintInto(file);
+    }
+
+    // All timetables at each row height typed, then in each orientation and
+    // layout: `check` sees each document, which then prints to a PDF file
+    // of as many pages.
+    void EveryLayout(std::initializer_list<const char*> heights, std::initializer_list<int> orientations,
+                     const std::function<void(const PrintDocument&, const char* height)>& check)
+    {
+        frmPrintPreview w;
+        w.cboToPrint->setCurrentIndex(1);
+        for (const char* height : heights) {
+            w.txtRowHeight->setText(QLatin1String(height));
+            Settle(w);
+            for (const int orientation : orientations)
+                for (const int layout : {0, 1, 2, 3}) {
+                    w.cboOrientation->setCurrentIndex(orientation);
+                    w.cboLayout->setCurrentIndex(layout);
+                    SCOPED_TRACE(w.cboOrientation->currentText().toStdString() + ", "
+                                 + w.cboLayout->currentText().toStdString() + ", rows " + height);
+                    check(w.Document(), height);
+                    file = dir.filePath(QStringLiteral("%1-%2-%3.pdf").arg(height).arg(orientation).arg(layout));
+                    w.cmdPrint->click();
+                    EXPECT_EQ(PdfPageCount(file), w.Document().PageCount());
+                }
+        }
+    }
+
+    QTemporaryDir dir;
+    QString file;
+};
+
 // All timetables of a school with both orientations, long names and
 // three-line cells, in one to four columns on either paper and in rows of
 // the usual height and of a small one: each on its paper whole, in the PDF
 // as in the preview.
-TEST(PrintedSchool, EveryTimetableWholeOnItsPaper)
+TEST_F(PrintedSchool, EveryTimetableWholeOnItsPaper)
 {
-    ModMain::ResetGlobals();
-    frmPrintPreview::TimeOnTop = false;
-    TestProject project;
-    SchoolBuilder school;
     const std::vector<int32_t> timetables = BuildPrintedSchool(school);
     ModMain::TimetableID = timetables.front();
-    QTemporaryDir dir;
-    QString file;
-    PrintInto(file);
-    frmPrintPreview w;
-    w.cboToPrint->setCurrentIndex(1);
     int split = 0;
     int linesCut = 0;
-    for (const char* height : {"1000", "300"}) {
-        w.txtRowHeight->setText(QLatin1String(height));
-        Settle(w);
-        for (const int orientation : {0, 1})
-            for (const int layout : {0, 1, 2, 3}) {
-                w.cboOrientation->setCurrentIndex(orientation);
-                w.cboLayout->setCurrentIndex(layout);
-                const PrintDocument& d = w.Document();
-                SCOPED_TRACE(w.cboOrientation->currentText().toStdString() + ", "
-                             + w.cboLayout->currentText().toStdString() + ", rows " + height);
-                ASSERT_EQ(d.Tables().size(), 2 * timetables.size());
-                ExpectTablesInTheirColumns(d);
-                ExpectEveryRowUnderItsHeading(d);
-                linesCut += ExpectTextsWhole(d);
-                for (const auto& p : d.Placements()) split += p.continued;
-                file = dir.filePath(QStringLiteral("school-%1-%2-%3.pdf").arg(height).arg(orientation).arg(layout));
-                w.cmdPrint->click();
-                EXPECT_EQ(PdfPageCount(file), d.PageCount());
-            }
-    }
+    EveryLayout({"1000", "300"}, {0, 1}, [&](const PrintDocument& d, const char*) {
+        ASSERT_EQ(d.Tables().size(), 2 * timetables.size());
+        ExpectTablesInTheirColumns(d);
+        ExpectEveryRowUnderItsHeading(d);
+        linesCut += ExpectTextsWhole(d);
+        for (const auto& p : d.Placements()) split += p.continued;
+    });
     EXPECT_GT(split, 0) << "some timetable was split";
     EXPECT_GT(linesCut, 0) << "some cell too short for its lines";
-    frmPrintPreview::SetPrintDialog({});
-    frmPrintPreview::TimeOnTop = false;
-    ModMain::ResetGlobals();
+}
+
+// A school of hostile names (markup, 10,000 letters, a 1 MB word, tabs,
+// every line break, right-to-left letters, emoji) with 14 periods, in every
+// layout and orientation at the smallest height, the usual one, and two
+// typed out of range and taken when the orientation changes: every cell
+// shows its text or its start, nothing is drawn past the margins, and the
+// PDF has the preview's pages.
+TEST_F(PrintedSchool, HostileNamesShowInsideTheirCellsAtAnyHeight)
+{
+    ModMain::TimetableID = BuildHostileSchool(school).front();
+    EveryLayout({"11", "1000", "9000", "99999999999"}, {1, 0}, [](const PrintDocument& d, const char* height) {
+        ASSERT_EQ(d.Tables().at(1).rowHeights.back(),
+                  std::min(QString::fromLatin1(height).toDouble(), PrintDocument::kLongest))
+            << "the height taken";
+        ExpectTablesInTheirColumns(d);
+        ExpectEveryRowUnderItsHeading(d);
+        ExpectTextsWhole(d);
+        for (int page = 0; page < d.PageCount(); ++page) EXPECT_EQ(InkPastTheMargins(d, page), 0) << page;
+    });
 }
 
 } // namespace
