@@ -332,6 +332,7 @@ TEST_F(DisplayTest, TheTitleColumnFitsItsLongestTitle)
     } cases[] = {{{QStringLiteral("M"), QStringLiteral("T")}, false},
                  {{QStringLiteral("Tuesday"), QStringLiteral("Thursday")}, true},
                  {{QStringLiteral("Mon"), QStringLiteral("Wednesday (week B)")}, true}};
+    ShowWindow(); // a grid not yet laid out has no room for its titles
     for (const auto& c : cases) {
         const int32_t tt = school.AddClassTimetable(school.AddClass(c.days.join(QLatin1Char(' '))));
         for (int day = 1; day <= 2; ++day)
