@@ -6,7 +6,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStringList>
-#include <QTextDocument>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <QToolTip>
@@ -28,31 +27,39 @@ constexpr int kFewestLines = 3;
 
 const QChar kEllipsis(0x2026);
 
+// A line of the tip and the height it takes as laid out, a fallback font's
+// taller line (Chinese, emoji) included.
+struct Line {
+    QString text;
+    qreal height = 0;
+};
+using Lines = QList<Line>;
+
 // One line of the text in lines no wider than `width`, broken between words
 // where it can and between characters where it must.
-QStringList wrapped(const QString& paragraph, const QFont& font, int width)
+Lines wrapped(const QString& paragraph, const QFont& font, int width)
 {
-    if (paragraph.isEmpty()) return {QString()};
     QTextLayout layout(paragraph, font);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
-    QStringList lines;
+    Lines lines;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);
-        lines << paragraph.mid(line.textStart(), line.textLength());
+        line.setLeadingIncluded(true);
+        lines.append({paragraph.mid(line.textStart(), line.textLength()), line.height()});
     }
     layout.endLayout();
     // The blanks a line was broken at would only widen it.
     for (qsizetype i = 0; i + 1 < lines.size(); ++i)
-        while (lines[i].endsWith(QLatin1Char(' '))) lines[i].chop(1);
+        while (lines[i].text.endsWith(QLatin1Char(' '))) lines[i].text.chop(1);
     return lines;
 }
 
-QStringList wrappedText(const QString& text, const QFont& font, int width)
+Lines wrappedText(const QString& text, const QFont& font, int width)
 {
-    QStringList lines;
+    Lines lines;
     for (const QString& paragraph : UserText::Lines(text)) lines << wrapped(paragraph, font, width);
     return lines;
 }
@@ -96,20 +103,20 @@ Split splitOf(int most)
 // whole gives its lines from its affordable start and end alone: the last
 // two lines of the start and the first line of the end, which may break
 // where the whole text would not, are left out.
-QStringList shownLines(const QString& text, int most, const QFont& font, int width)
+Lines shownLines(const QString& text, int most, const QFont& font, int width)
 {
-    const qsizetype startUnits = affordable(text, 2 * kWeighedAtEachEnd, false);
     const Split split = splitOf(most);
-    if (startUnits == text.size()) {
-        const QStringList lines = wrappedText(text, font, width);
+    const Line ellipsis{QString(kEllipsis), QFontMetricsF(font).lineSpacing()};
+    if (affordable(text, 2 * kWeighedAtEachEnd, false) == text.size()) {
+        const Lines lines = wrappedText(text, font, width);
         if (lines.size() <= most) return lines;
-        return lines.mid(0, split.head) + QStringList{QString(kEllipsis)} + lines.mid(lines.size() - split.tail);
+        return lines.mid(0, split.head) + Lines{ellipsis} + lines.mid(lines.size() - split.tail);
     }
-    const QStringList start = wrappedText(text.left(affordable(text, kWeighedAtEachEnd, false)), font, width);
-    const QStringList end = wrappedText(text.right(affordable(text, kWeighedAtEachEnd, true)), font, width);
+    const Lines start = wrappedText(text.left(affordable(text, kWeighedAtEachEnd, false)), font, width);
+    const Lines end = wrappedText(text.right(affordable(text, kWeighedAtEachEnd, true)), font, width);
     const qsizetype head = std::clamp<qsizetype>(start.size() - 2, 1, split.head);
     const qsizetype tail = std::clamp<qsizetype>(end.size() - 1, 1, split.tail);
-    return start.mid(0, head) + QStringList{QString(kEllipsis)} + end.mid(end.size() - tail);
+    return start.mid(0, head) + Lines{ellipsis} + end.mid(end.size() - tail);
 }
 
 // Trailing blanks are drawn too: a line keeps only those that fit its width.
@@ -128,24 +135,20 @@ void fitBlanks(QString& line, const QFontMetrics& metrics, int width)
 
 // Rich text that shows each line as its characters, blanks and all, and
 // breaks only where the lines do.
-QString asTyped(const QStringList& lines)
+QString asTyped(const Lines& lines)
 {
     QStringList escaped;
     escaped.reserve(lines.size());
-    for (const QString& line : lines) escaped << line.toHtmlEscaped();
+    for (const Line& line : lines) escaped << line.text.toHtmlEscaped();
     return QStringLiteral("<p style=\"white-space:pre\">") + escaped.join(QStringLiteral("<br>"))
         + QStringLiteral("</p>");
 }
 
-// The height the tip's lines take as the tip label lays them out, a
-// fallback font's taller lines (Chinese, emoji) included.
-int heightOf(const QString& tip, const QFont& font)
+int heightOf(const Lines& lines)
 {
-    QTextDocument document;
-    document.setDefaultFont(font);
-    document.setDocumentMargin(0);
-    document.setHtml(tip);
-    return int(std::ceil(document.size().height()));
+    qreal height = 0;
+    for (const Line& line : lines) height += line.height;
+    return int(std::ceil(height));
 }
 
 QRect freeRoomAt(const QPoint& globalPos, const QWidget* widget)
@@ -166,11 +169,10 @@ QString Text(const QString& text, const QFont& font, const QRect& screen)
     const QFontMetrics metrics(font);
     int most = std::max(kFewestLines, room / std::max(1, metrics.lineSpacing()));
     for (;;) {
-        QStringList lines = shownLines(text, most, font, width);
-        for (QString& line : lines) fitBlanks(line, metrics, width);
-        const QString tip = asTyped(lines);
-        const int height = heightOf(tip, font);
-        if (height <= room || most <= kFewestLines) return tip;
+        Lines lines = shownLines(text, most, font, width);
+        for (Line& line : lines) fitBlanks(line.text, metrics, width);
+        const int height = heightOf(lines);
+        if (height <= room || most <= kFewestLines) return asTyped(lines);
         const int perLine = std::max(1, height / int(lines.size()));
         most = std::max(kFewestLines, most - std::max(1, (height - room + perLine - 1) / perLine));
     }
