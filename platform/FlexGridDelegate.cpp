@@ -47,7 +47,8 @@ void FlexGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
 QString FlexGridDelegate::ShownText(const QString& text, const QSize& room, const QFontMetrics& metrics)
 {
     const qsizetype perLine = unitsAcross(room.width());
-    // One more line than fits, so the last one in view still ends in "…".
+    // More lines than fit (a fallback font's may be shorter, never half as
+    // tall), so the last one in view still ends in "…".
     const qsizetype lines = std::max(0, room.height()) / std::max(1, metrics.lineSpacing() / 2) + 2;
     QStringList shown = UserText::Lines(UserText::StartOf(text, lines * (perLine + 2)));
     if (shown.size() > lines) shown.resize(lines);
