@@ -1,6 +1,7 @@
 #include "editor/CellDrawing.h"
 
 #include "platform/FlexGrid.h"
+#include "platform/UserText.h"
 #include "store/Common.h"
 #include "store/ModMain.h"
 #include "store/TimetableLayout.h"
@@ -37,12 +38,12 @@ bool makeCurrent(FlexGrid& g, bool TimeOnTop, int32_t DayTitleID, int32_t TimeTi
     return true;
 }
 
-// The slot's text comes with CR LF breaks; the grid breaks lines at LF alone.
-void paintCurrent(FlexGrid& g, int32_t SlotID, bool normal, QString slotText)
+// The slot's text comes with CR LF breaks, and a name in it may hold any
+// line break; the grid breaks lines at LF alone.
+void paintCurrent(FlexGrid& g, int32_t SlotID, bool normal, const QString& slotText)
 {
     g.SetCellData(SlotID);
-    g.SetTextMatrix(g.Row(), g.Col(),
-                    normal ? slotText.replace(QStringLiteral("\r\n"), QStringLiteral("\n")) : QString());
+    g.SetTextMatrix(g.Row(), g.Col(), normal ? UserText::WithLineFeeds(slotText) : QString());
     g.SetCellBackColor(normal ? NormalCellColor : SpecialCellColor);
 }
 

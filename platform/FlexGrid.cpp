@@ -65,6 +65,7 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent)
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int c, int, int px) {
         if (settingSize_ || c >= int(colTwips_.size())) return;
         colTwips_[size_t(c)] = px * TwipsPerPixel;
+        if (c < fixedCols_) boundTitleCols();
         if (c != stretchCol_) applyStretch();
     });
     connect(verticalHeader(), &QHeaderView::sectionResized, this, [this](int r, int, int px) {
@@ -342,6 +343,7 @@ void FlexGrid::SetColWidth(int c, int twips)
         setColumnWidth(c, toPixels(twips));
     }
     settingSize_ = false;
+    boundTitleCols();
     applyStretch();
 }
 
@@ -439,6 +441,7 @@ void FlexGrid::SetColHidden(int c, bool hidden)
     settingSize_ = true; // hiding shows as a resize to 0
     setColumnHidden(c, hidden);
     settingSize_ = false;
+    boundTitleCols();
     applyStretch();
 }
 
@@ -457,6 +460,7 @@ void FlexGrid::SetFixedRows(int n)
 void FlexGrid::SetFixedCols(int n)
 {
     fixedCols_ = std::max(0, n);
+    boundTitleCols();
     viewport()->update();
 }
 
@@ -485,6 +489,21 @@ void FlexGrid::applyStretch()
     const int least = std::min(own, titles > 0 ? fitPixels(stretchCol_, 0, titles) : own);
     settingSize_ = true;
     setColumnWidth(stretchCol_, std::max(least, viewport()->width() - others));
+    settingSize_ = false;
+}
+
+void FlexGrid::boundTitleCols()
+{
+    int room = viewport()->width() / 2;
+    settingSize_ = true;
+    for (int c = 0; c < std::min(fixedCols_, columnCount()); ++c) {
+        if (isColumnHidden(c)) continue;
+        const int twips = colTwips_[size_t(c)];
+        const int own = twips >= 0 ? toPixels(twips) : horizontalHeader()->defaultSectionSize();
+        const int shown = std::min(own, std::max(0, room));
+        if (columnWidth(c) != shown) setColumnWidth(c, shown);
+        room -= shown;
+    }
     settingSize_ = false;
 }
 

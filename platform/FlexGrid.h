@@ -92,6 +92,9 @@ public:
     // Design-time settings.
     // Title lines: the first n rows / columns, drawn as titles, never
     // selected by the user. The count holds whatever the number of lines.
+    // The title columns together show no wider than half the view, so the
+    // body is always in view: a wider one shows its text shortened with "…"
+    // (whole in its tip), and ColWidth still reads back its width as set.
     int FixedRows() const { return fixedRows_; }
     void SetFixedRows(int n);
     int FixedCols() const { return fixedCols_; }
@@ -200,6 +203,8 @@ private:
     void paintFixedCell(QPainter& painter, int r, int c);
     void keepClearOfTitles(const QModelIndex& index);
     void applyStretch();
+    void boundTitleCols();
+    bool showsWhole(const QString& text, const QRect& cell) const;
     // The pixels that show the texts of rows [firstRow, endRow) of column c whole.
     int fitPixels(int c, int firstRow, int endRow) const;
     void reorderBodyRows(const std::vector<int>& perm);

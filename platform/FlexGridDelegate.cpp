@@ -1,8 +1,22 @@
 #include "platform/FlexGridDelegate.h"
 
 #include "platform/FlexGrid.h"
+#include "platform/UserText.h"
 
 #include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+// The UTF-16 units that may stand in `pixels` across: four to a pixel keeps
+// every character in view, accents and joined emoji included.
+qsizetype unitsAcross(int pixels)
+{
+    return 4 * qsizetype(std::max(0, pixels)) + 64;
+}
+
+} // namespace
 
 FlexGridDelegate::FlexGridDelegate(FlexGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
 
@@ -28,4 +42,28 @@ void FlexGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     box.state &= ~QStyle::State_HasFocus;
     box.state |= box.checkState == Qt::Checked ? QStyle::State_On : QStyle::State_Off;
     style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &box, painter, opt.widget);
+}
+
+QString FlexGridDelegate::ShownText(const QString& text, const QSize& room, const QFontMetrics& metrics)
+{
+    const qsizetype perLine = unitsAcross(room.width());
+    // More lines than fit (a fallback font's may be shorter, never half as
+    // tall), so the last one in view still ends in "…".
+    const qsizetype lines = std::max(0, room.height()) / std::max(1, metrics.lineSpacing() / 2) + 2;
+    QStringList shown = UserText::Lines(UserText::StartOf(text, lines * (perLine + 2)));
+    if (shown.size() > lines) shown.resize(lines);
+    for (QString& line : shown) line = UserText::Bounded(line, perLine);
+    return shown.join(QLatin1Char('\n'));
+}
+
+void FlexGridDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (!option->features.testFlag(QStyleOptionViewItem::HasDisplay)) return;
+    // A size hint asked without a cell's room: what a large screen could show.
+    const QSize room = option->rect.isEmpty() ? QSize(4096, 4096) : option->rect.size();
+    // The display text comes with each LF made a line separator, the one
+    // break the style reads alike when it draws and when it measures.
+    const QString text = QString(option->text).replace(QChar::LineSeparator, QLatin1Char('\n'));
+    option->text = ShownText(text, room, option->fontMetrics).replace(QLatin1Char('\n'), QChar::LineSeparator);
 }

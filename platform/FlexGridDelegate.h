@@ -5,12 +5,24 @@
 class FlexGrid;
 
 // Draws title cells as titles (never highlighted) and a check box without
-// text where the cell's alignment puts it, not at the cell's left edge.
+// text where the cell's alignment puts it, not at the cell's left edge. A
+// cell's text breaks at each line break a user's text may hold (CR LF, LF, a
+// lone CR), and only what a cell can show of it is laid out.
 class FlexGridDelegate : public QStyledItemDelegate {
 public:
     explicit FlexGridDelegate(FlexGrid* grid);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+    // The part of a cell's text that `room` pixels can show in `metrics`'
+    // font, lines broken at LF: its first lines, each cut to what its width
+    // could show, generously, so that every character in view is kept and a
+    // million letters cost what a cell holds. A text the room shows whole
+    // comes back whole.
+    static QString ShownText(const QString& text, const QSize& room, const QFontMetrics& metrics);
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 
 private:
     FlexGrid* grid_;

@@ -1,5 +1,7 @@
 #include "platform/FlexGrid.h"
 
+#include "platform/FlexGridDelegate.h"
+#include "platform/UserText.h"
 #include "platform/UserTips.h"
 
 #include <QHeaderView>
@@ -166,17 +168,31 @@ void FlexGrid::scrollContentsBy(int dx, int dy)
     if (fixedRows_ > 0 || fixedCols_ > 0) viewport()->update();
 }
 
+// Whether the cell shows its text whole; measured on what the cell can show
+// of it, so a long text costs no more than a short one.
+bool FlexGrid::showsWhole(const QString& text, const QRect& cell) const
+{
+    const QFontMetrics metrics = fontMetrics();
+    const QString shown = FlexGridDelegate::ShownText(text, cell.size(), metrics);
+    // Line feeds for CR LF make a text at most half as long: far longer is cut.
+    if (text.size() > 2 * shown.size() || shown != UserText::WithLineFeeds(text)) return false;
+    // A little room for the cell's margins, as the delegate draws them.
+    const QSize needed = metrics.size(0, shown) + QSize(8, 2);
+    return needed.width() <= cell.width() && needed.height() <= cell.height();
+}
+
 bool FlexGrid::viewportEvent(QEvent* e)
 {
-    if (e->type() == QEvent::Resize) applyStretch();
+    if (e->type() == QEvent::Resize) {
+        boundTitleCols();
+        applyStretch();
+    }
     if (e->type() != QEvent::ToolTip) return QTableWidget::viewportEvent(e);
     const auto* help = static_cast<QHelpEvent*>(e);
     const QModelIndex index = indexAt(help->pos());
     const QString text = index.isValid() ? index.data(Qt::DisplayRole).toString() : QString();
     const QRect cellRect = visualRect(index);
-    // A little room for the cell's margins, as the delegate draws them.
-    const QSize needed = fontMetrics().size(0, text) + QSize(8, 2);
-    if (text.isEmpty() || (needed.width() <= cellRect.width() && needed.height() <= cellRect.height())) {
+    if (text.isEmpty() || showsWhole(text, cellRect)) {
         QToolTip::hideText();
         e->ignore();
         return true;

@@ -1,14 +1,21 @@
 #include "platform/UserTips.h"
 
+#include "platform/UserText.h"
+
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStringList>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <QToolTip>
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
+
+// A tip is laid out from no more of the text than it can show: a long
+// text's start and end alone, so a million letters cost what a tip holds.
 
 namespace UserTips {
 namespace {
@@ -20,60 +27,128 @@ constexpr int kFewestLines = 3;
 
 const QChar kEllipsis(0x2026);
 
-// The text's own lines, whichever line break another program wrote.
-QStringList paragraphsOf(QString text)
-{
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    for (const QChar breakChar : {QChar(u'\r'), QChar(QChar::LineSeparator), QChar(QChar::ParagraphSeparator)})
-        text.replace(breakChar, QLatin1Char('\n'));
-    return text.split(QLatin1Char('\n'));
-}
+// A line of the tip and the height it takes as laid out, a fallback font's
+// taller line (Chinese, emoji) included.
+struct Line {
+    QString text;
+    qreal height = 0;
+};
+using Lines = QList<Line>;
 
-void chopTrailingBlanks(QString& line)
+// One line of the text in lines no wider than `width`, broken between words
+// where it can and between characters where it must.
+Lines wrapped(const QString& paragraph, const QFont& font, int width)
 {
-    while (!line.isEmpty() && line.back() == QLatin1Char(' ')) line.chop(1);
-}
-
-// One line of the text in lines no wider than `width`: a tooltip breaks
-// neither a long word nor a line that is not markup.
-QStringList wrapped(const QString& paragraph, const QFont& font, int width)
-{
-    if (paragraph.isEmpty()) return {QString()};
     QTextLayout layout(paragraph, font);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
-    QStringList lines;
+    Lines lines;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);
-        lines << paragraph.mid(line.textStart(), line.textLength());
+        line.setLeadingIncluded(true);
+        lines.append({paragraph.mid(line.textStart(), line.textLength()), line.height()});
     }
     layout.endLayout();
     // The blanks a line was broken at would only widen it.
-    for (qsizetype i = 0; i + 1 < lines.size(); ++i) chopTrailingBlanks(lines[i]);
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i)
+        while (lines[i].text.endsWith(QLatin1Char(' '))) lines[i].text.chop(1);
     return lines;
 }
 
-// The first and last lines, with "…" for those that do not fit between.
-QStringList shortened(const QStringList& lines, int fewest)
+Lines wrappedText(const QString& text, const QFont& font, int width)
 {
-    const qsizetype most = std::max(fewest, kFewestLines);
-    if (lines.size() <= most) return lines;
-    const qsizetype tail = (most - 1) / 2;
-    const qsizetype head = most - 1 - tail;
-    return lines.mid(0, head) + QStringList{QString(kEllipsis)} + lines.mid(lines.size() - tail);
+    Lines lines;
+    for (const QString& paragraph : UserText::Lines(text)) lines << wrapped(paragraph, font, width);
+    return lines;
+}
+
+// What a tip may lay out of a long text's start and of its end, each, in
+// characters weighed by their UTF-16 units squared: a joined emoji costs a
+// tip's label hundreds of times what a letter does, so a tip holds a few
+// dozen of them against a thousand letters.
+constexpr qsizetype kWeighedAtEachEnd = 1000;
+
+// The UTF-16 units of the characters at the start of `text` (or at its end,
+// `fromEnd`) that weigh no more than `budget`.
+qsizetype affordable(const QString& text, qsizetype budget, bool fromEnd)
+{
+    const QString part = fromEnd ? UserText::EndOf(text, budget) : UserText::StartOf(text, budget);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, part);
+    if (fromEnd) finder.toEnd();
+    qsizetype weight = 0, at = finder.position();
+    for (;;) {
+        const qsizetype next = fromEnd ? finder.toPreviousBoundary() : finder.toNextBoundary();
+        if (next < 0) break;
+        const qsizetype units = std::abs(next - at);
+        if ((weight += units * units) > budget) break;
+        at = next;
+    }
+    return fromEnd ? part.size() - at : at;
+}
+
+struct Split {
+    int head = 0, tail = 0;
+};
+
+Split splitOf(int most)
+{
+    const int tail = (most - 1) / 2;
+    return {most - 1 - tail, tail};
+}
+
+// The tip's lines: all of them when they fit in `most`, else the first and
+// the last with "…" in place of those between. A text too long to lay out
+// whole gives its lines from its affordable start and end alone: the last
+// two lines of the start and the first line of the end, which may break
+// where the whole text would not, are left out.
+Lines shownLines(const QString& text, int most, const QFont& font, int width)
+{
+    const Split split = splitOf(most);
+    const Line ellipsis{QString(kEllipsis), QFontMetricsF(font).lineSpacing()};
+    if (affordable(text, 2 * kWeighedAtEachEnd, false) == text.size()) {
+        const Lines lines = wrappedText(text, font, width);
+        if (lines.size() <= most) return lines;
+        return lines.mid(0, split.head) + Lines{ellipsis} + lines.mid(lines.size() - split.tail);
+    }
+    const Lines start = wrappedText(text.left(affordable(text, kWeighedAtEachEnd, false)), font, width);
+    const Lines end = wrappedText(text.right(affordable(text, kWeighedAtEachEnd, true)), font, width);
+    const qsizetype head = std::clamp<qsizetype>(start.size() - 2, 1, split.head);
+    const qsizetype tail = std::clamp<qsizetype>(end.size() - 1, 1, split.tail);
+    return start.mid(0, head) + Lines{ellipsis} + end.mid(end.size() - tail);
+}
+
+// Trailing blanks are drawn too: a line keeps only those that fit its width.
+void fitBlanks(QString& line, const QFontMetrics& metrics, int width)
+{
+    if (line.isEmpty() || !line.back().isSpace() || metrics.horizontalAdvance(line) <= width) return;
+    qsizetype text = line.size();
+    while (text > 0 && line[text - 1].isSpace()) --text;
+    qsizetype fits = text, over = line.size(); // binary search for the blanks kept
+    while (over - fits > 1) {
+        const qsizetype mid = (fits + over) / 2;
+        (metrics.horizontalAdvance(line.left(mid)) <= width ? fits : over) = mid;
+    }
+    line.truncate(fits);
 }
 
 // Rich text that shows each line as its characters, blanks and all, and
 // breaks only where the lines do.
-QString asTyped(const QStringList& lines)
+QString asTyped(const Lines& lines)
 {
     QStringList escaped;
     escaped.reserve(lines.size());
-    for (const QString& line : lines) escaped << line.toHtmlEscaped();
+    for (const Line& line : lines) escaped << line.text.toHtmlEscaped();
     return QStringLiteral("<p style=\"white-space:pre\">") + escaped.join(QStringLiteral("<br>"))
         + QStringLiteral("</p>");
+}
+
+int heightOf(const Lines& lines)
+{
+    qreal height = 0;
+    for (const Line& line : lines) height += line.height;
+    return int(std::ceil(height));
 }
 
 QRect freeRoomAt(const QPoint& globalPos, const QWidget* widget)
@@ -90,10 +165,17 @@ QString Text(const QString& text, const QFont& font, const QRect& screen)
 {
     if (text.isEmpty()) return {};
     const int width = std::max(1, screen.width() / 2);
-    QStringList lines;
-    for (const QString& paragraph : paragraphsOf(text)) lines << wrapped(paragraph, font, width);
-    const int lineHeight = std::max(1, QFontMetrics(font).lineSpacing() + 1);
-    return asTyped(shortened(lines, (screen.height() / 2 - kFrame) / lineHeight));
+    const int room = screen.height() / 2 - kFrame;
+    const QFontMetrics metrics(font);
+    int most = std::max(kFewestLines, room / std::max(1, metrics.lineSpacing()));
+    for (;;) {
+        Lines lines = shownLines(text, most, font, width);
+        for (Line& line : lines) fitBlanks(line.text, metrics, width);
+        const int height = heightOf(lines);
+        if (height <= room || most <= kFewestLines) return asTyped(lines);
+        const int perLine = std::max(1, height / int(lines.size()));
+        most = std::max(kFewestLines, most - std::max(1, (height - room + perLine - 1) / perLine));
+    }
 }
 
 QString TextOver(const QString& text, const QWidget& widget)

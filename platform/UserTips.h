@@ -9,10 +9,14 @@ class QWidget;
 
 // Tooltips that show a user's text (a name, a cell's text): always as plain
 // text, exactly as typed, so a name that looks like markup reads as its
-// characters; in lines no wider than half the screen, broken between words
-// where it can and anywhere where it must; and never taller than half the
-// screen, so it always lies on it: a text too long for that keeps its start
-// and its end, with "…" in place of the middle.
+// characters; its lines those of UserText::Lines, each no wider than half
+// the screen (trailing blanks included), broken between words where it can
+// and between characters where it must; and never taller than half the
+// screen as the tip lays them out, a fallback font's taller lines included,
+// so it always lies on it. A text too long for that keeps its start and its
+// end, with "…" in place of the middle; only that start and end (at most
+// about a thousand letters, or a few dozen joined emoji, at each end) are
+// laid out, so a tip costs what it shows, however long the text.
 namespace UserTips {
 
 // The tip for `text` shown in `font` on a screen whose free room is

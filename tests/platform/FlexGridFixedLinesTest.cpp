@@ -1,6 +1,7 @@
 // The title lines stay in view while the body scrolls; the stretched column
-// fills the view.
+// fills the view; the title column leaves room for the body.
 #include "platform/FlexGrid.h"
+#include "support/ShownTip.h"
 
 #include <QScrollBar>
 #include <QTest>
@@ -149,4 +150,30 @@ TEST(FlexGridStretch, TheStretchedColumnTakesWhatIsLeftAndGivesWayDownToItsTitle
     EXPECT_FALSE(g.horizontalScrollBar()->isVisible());
     g.SetColHidden(0, true); // a hidden column leaves its room to the stretched one
     EXPECT_EQ(g.columnWidth(2), g.viewport()->width() - g.columnWidth(1));
+}
+
+// A title far wider than the view leaves the body in view: the title column
+// shows no wider than half the view, its title shortened, whole in its tip;
+// a wider view gives it more, up to its width as set.
+TEST_F(FixedLines, ATitleColumnNeverHidesTheBody)
+{
+    const QString title = QStringLiteral("Wednesday").repeated(34).left(300);
+    g.SetTextMatrix(1, 0, title);
+    const int asSet = g.FitColWidth(0);
+    g.SetColWidth(0, asSet);
+    EXPECT_LE(TitleWidth(), g.viewport()->width() / 2);
+    EXPECT_EQ(g.ColWidth(0), asSet);
+    const QRect cell = g.visualRect(g.model()->index(1, 1));
+    EXPECT_GE(cell.left(), TitleWidth());
+    EXPECT_TRUE(g.viewport()->rect().contains(cell)) << "the first body cell in view";
+    EXPECT_EQ(g.indexAt(cell.center()), g.model()->index(1, 1));
+    EXPECT_EQ(HoverTip(*g.viewport(), Centre(1, 0)).lines.join(QString()), title);
+
+    g.resize(900, 200);
+    QTest::qWait(0);
+    EXPECT_EQ(TitleWidth(), g.viewport()->width() / 2);
+    g.SetColWidth(0, 600); // narrow enough for the view
+    EXPECT_EQ(TitleWidth(), 40);
+    g.setColumnWidth(0, 800); // the user drags it wider than half the view
+    EXPECT_EQ(TitleWidth(), g.viewport()->width() / 2);
 }

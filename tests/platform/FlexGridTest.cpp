@@ -1,8 +1,10 @@
 #include "platform/FlexGrid.h"
+#include "platform/FlexGridDelegate.h"
 #include "platform/core/AppError.h"
 #include "support/ShownTip.h"
 
 #include <QSignalSpy>
+#include <QStyleOptionViewItem>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -579,4 +581,54 @@ TEST(FlexGrid, ACellTooSmallForItsTextShowsItAsATip)
     EXPECT_EQ(tipAt(1, 0), QStringLiteral("Wednesday afternoon"));
     EXPECT_EQ(tipAt(1, 1), QString()); // the text fits: no tip
     EXPECT_EQ(tipAt(2, 2), QString()); // an empty cell
+}
+
+// CR LF, LF and a lone CR each break a cell's line: "Ms\rBaker" is two lines, not "MsBaker".
+TEST(FlexGrid, EveryLineBreakOfATextBreaksTheCell)
+{
+    ShownGrid s(2, 2);
+    const auto sizeOf = [&](const QString& text) {
+        s.g.SetTextMatrix(1, 1, text);
+        QStyleOptionViewItem option;
+        option.initFrom(&s.g);
+        return s.g.itemDelegate()->sizeHint(option, s.g.model()->index(1, 1));
+    };
+    const QSize twoLines = sizeOf(QStringLiteral("Ms\nBaker"));
+    EXPECT_NE(sizeOf(QStringLiteral("MsBaker")), twoLines);
+    EXPECT_EQ(sizeOf(QStringLiteral("Ms\rBaker")), twoLines);
+    EXPECT_EQ(sizeOf(QStringLiteral("Ms\r\nBaker")), twoLines);
+}
+
+// Only what a cell can show of a text is laid out: every character in view
+// is kept, however long the text, and a text the cell shows whole stays whole.
+TEST(FlexGrid, ACellLaysOutOnlyWhatItCanShow)
+{
+    const QFontMetrics metrics{QFont()};
+    const QSize room(120, 3 * metrics.lineSpacing());
+    const QString letters = QStringLiteral("Abcdefghij").repeated(100000);
+    const QString lines = QStringLiteral("Geography\n").repeated(100000);
+    const struct {
+        const char* what;
+        QString text;
+    } cases[] = {{"a word of a million letters", letters}, {"a hundred thousand lines", lines}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString shown = FlexGridDelegate::ShownText(c.text, room, metrics);
+        EXPECT_LT(shown.size(), 10000);
+        const QStringList shownLines = shown.split(QLatin1Char('\n'));
+        const QStringList textLines = c.text.split(QLatin1Char('\n'));
+        if (textLines.size() > 1) {
+            EXPECT_GT(shownLines.size() * metrics.lineSpacing(), room.height()) << "a line more than fits";
+        }
+        for (qsizetype i = 0; i < shownLines.size(); ++i) {
+            const QString& line = shownLines[i];
+            const qsizetype kept = line.contains(QChar(0x2026)) ? line.indexOf(QChar(0x2026)) : line.size();
+            EXPECT_EQ(line.left(kept), textLines[i].left(kept));
+            EXPECT_GT(metrics.horizontalAdvance(line.left(kept)), std::min(room.width(), metrics.horizontalAdvance(textLines[i])) - 1);
+        }
+    }
+    const QString whole = QStringLiteral("Ms Baker\nGeography");
+    EXPECT_EQ(FlexGridDelegate::ShownText(whole, room, metrics), whole);
+    for (const char* text : {"Ms\r\nBaker", "Ms\rBaker"})
+        EXPECT_EQ(FlexGridDelegate::ShownText(QString::fromLatin1(text), room, metrics), QStringLiteral("Ms\nBaker"));
 }

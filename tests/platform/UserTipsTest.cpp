@@ -126,3 +126,82 @@ TEST(UserTips, LinesKeepTheTextAsTypedWithinTheRoom)
     }
     EXPECT_EQ(UserTips::Text(QString(), font, screen), QString()) << "no tip for no text";
 }
+
+namespace {
+
+// Every line of a tip of `unit` repeated holds whole repeats of it: the
+// text was broken and cut only between characters.
+bool BrokenBetweenCharacters(const QStringList& lines, const QString& unit)
+{
+    for (const QString& line : lines)
+        if (line != QStringLiteral("…") && line != unit.repeated(line.size() / unit.size())) return false;
+    return true;
+}
+
+struct Hostile {
+    const char* what;
+    QString name;
+    QString unit; // one character the name repeats: each line holds it whole
+};
+
+// The tip of a long name shows its start and its end, "…" between.
+void ExpectStartAndEnd(const QStringList& lines, const QString& name)
+{
+    const qsizetype middle = lines.indexOf(QStringLiteral("…"));
+    ASSERT_GT(middle, 0) << "the middle left out";
+    const QString start = lines.mid(0, middle).join(QString());
+    const QString end = lines.mid(middle + 1).join(QString());
+    EXPECT_TRUE(name.startsWith(start));
+    EXPECT_TRUE(name.endsWith(end));
+    EXPECT_GT(start.size() + end.size(), 200);
+}
+
+const QString kFamily = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467");
+const QString kJoinedEmoji = kFamily + QStringLiteral("\U0001F1E9\U0001F1EA"); // a family and a flag
+
+const Hostile kHostileNames[] = {
+    {"markup", QStringLiteral("<h1>BIG</h1> &amp;lt;"), {}},
+    {"a tab", QStringLiteral("Art\tDesign"), {}},
+    {"right-to-left letters", QStringLiteral("\u05DE\u05D5\u05E8\u05D4 \u05DB\u05D4\u05DF"), {}},
+    {"emoji and joined emoji", QStringLiteral("\U0001F600 ") + kJoinedEmoji, {}},
+    {"combining marks", QStringLiteral("Zo\u0308e\u0301 Ba\u0300ker"), {}},
+    {"ten thousand letters", kEndless, {}},
+    {"a megabyte", QStringLiteral("Abcdefghij").repeated(1 << 17), {}},
+    {"many joined emoji", kFamily.repeated(8400), kFamily},
+    {"many combining marks", QStringLiteral("e\u0301\u0323").repeated(20000), QStringLiteral("e\u0301\u0323")},
+    {"Chinese", QStringLiteral("漢").repeated(15000), QStringLiteral("漢")},
+    {"trailing blanks", QStringLiteral("Ms Baker") + QString(2000, QLatin1Char(' ')), {}},
+    {"trailing tabs", QStringLiteral("Ms Baker") + QString(300, QLatin1Char('\t')), {}},
+};
+
+} // namespace
+
+// However hostile the name, its tip reads as typed, lies within half the
+// screen each way (blanks and fallback fonts' taller lines included), and
+// keeps a long name's start and end whole.
+TEST(UserTips, HostileNamesKeepTheirTipWithinHalfTheScreen)
+{
+    QWidget over;
+    over.resize(100, 50);
+    over.show();
+    const QRect room = FreeRoom();
+    for (const Hostile& h : kHostileNames) {
+        SCOPED_TRACE(h.what);
+        UserTips::Show(over.mapToGlobal(QPoint(5, 5)), h.name, &over);
+        const ShownTip tip = CurrentTip();
+        ASSERT_TRUE(tip.shown);
+        EXPECT_LE(tip.frame.height(), room.height() / 2);
+        EXPECT_LE(tip.frame.width(), room.width() / 2 + 24) << "the frame around lines of half the screen";
+        if (h.name.startsWith(QStringLiteral("Ms Baker"))) {
+            EXPECT_EQ(tip.lines.first().trimmed(), QStringLiteral("Ms Baker"));
+        } else if (h.name.size() < 1000) {
+            EXPECT_EQ(tip.lines.join(QLatin1Char(' ')), h.name);
+        } else {
+            ExpectStartAndEnd(tip.lines, h.name);
+            if (!h.unit.isEmpty()) {
+                EXPECT_TRUE(BrokenBetweenCharacters(tip.lines, h.unit));
+            }
+        }
+    }
+    QToolTip::hideText();
+}

@@ -29,13 +29,9 @@ inline QStringList TipLines(const QString& tip)
     return text.split(QLatin1Char('\n'));
 }
 
-// Hovers over `target` at `local` (its own coordinates) after any earlier tip has gone.
-inline ShownTip HoverTip(QWidget& target, const QPoint& local)
+// The tip shown now, if any.
+inline ShownTip CurrentTip()
 {
-    QToolTip::hideText(); // hides after a short delay
-    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
-    QHelpEvent hover(QEvent::ToolTip, local, target.mapToGlobal(local));
-    QApplication::sendEvent(&target, &hover);
     ShownTip tip;
     if (!QToolTip::isVisible()) return tip;
     tip.shown = true;
@@ -43,4 +39,14 @@ inline ShownTip HoverTip(QWidget& target, const QPoint& local)
     for (const QWidget* w : QApplication::topLevelWidgets())
         if (w->inherits("QTipLabel") && w->isVisible()) tip.frame = w->frameGeometry();
     return tip;
+}
+
+// Hovers over `target` at `local` (its own coordinates) after any earlier tip has gone.
+inline ShownTip HoverTip(QWidget& target, const QPoint& local)
+{
+    QToolTip::hideText(); // hides after a short delay
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+    QHelpEvent hover(QEvent::ToolTip, local, target.mapToGlobal(local));
+    QApplication::sendEvent(&target, &hover);
+    return CurrentTip();
 }
