@@ -1,29 +1,74 @@
 #include "platform/NameLists.h"
 
+#include "platform/UserText.h"
 #include "platform/UserTips.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QHelpEvent>
 #include <QListView>
+#include <QMenu>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
 #include <QToolTip>
 
+#include <algorithm>
+
 namespace NameLists {
 namespace {
 
-// Shows `text` as the tooltip when it is wider than `room`, and hides any
-// tooltip when it is not: a name shown whole needs none.
-void tipWhenCut(const QHelpEvent& event, const QString& text, const QFontMetrics& metrics, int room,
+// More UTF-16 units than a line of any screen shows: a name is cut to this
+// before it is laid out, so a million letters cost what a screenful does.
+constexpr qsizetype kMostOnALine = 4096;
+
+// The property of a menu entry that keeps the whole name it shortens.
+constexpr char kWholeName[] = "wholeName";
+
+// Shows `name` as the tooltip when it does not show whole in `room`, and
+// hides any tooltip when it does: a name shown whole needs none.
+void tipWhenCut(const QHelpEvent& event, const QString& name, const QFontMetrics& metrics, int room,
                 QWidget* widget)
 {
-    if (metrics.horizontalAdvance(text) <= room) {
+    if (Shortened(name, metrics, room).whole) {
         QToolTip::hideText();
         return;
     }
-    UserTips::Show(event.globalPos(), text, widget);
+    UserTips::Show(event.globalPos(), name, widget);
 }
+
+// Entries no wider than the list, so the view lays each out at its width
+// and the style shortens the text to fit; each on one line.
+class FittingDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QString displayText(const QVariant& value, const QLocale& locale) const override
+    {
+        if (value.typeId() == QMetaType::QString) return OneLineShown(value.toString());
+        return QStyledItemDelegate::displayText(value, locale);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setWidth(1);
+        return size;
+    }
+
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override
+    {
+        if (event->type() != QEvent::ToolTip) return QStyledItemDelegate::helpEvent(event, view, option, index);
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        const QStyle* style = view->style();
+        const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &item, view);
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        tipWhenCut(*event, index.data(Qt::DisplayRole).toString(), item.fontMetrics, text.width() - 2 * margin, view);
+        return true;
+    }
+};
 
 class ElidingCombo : public QComboBox {
 public:
@@ -31,6 +76,7 @@ public:
     {
         setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         setMinimumContentsLength(shownLength);
+        setItemDelegate(new FittingDelegate(this));
     }
 
 protected:
@@ -40,7 +86,7 @@ protected:
         QStyleOptionComboBox option;
         initStyleOption(&option);
         painter.drawComplexControl(QStyle::CC_ComboBox, option);
-        option.currentText = fontMetrics().elidedText(option.currentText, Qt::ElideRight, field(option).width());
+        option.currentText = Shortened(option.currentText, fontMetrics(), field(option).width()).text;
         painter.drawControl(QStyle::CE_ComboBoxLabel, option);
     }
 
@@ -60,34 +106,43 @@ private:
     }
 };
 
-// Entries no wider than the list, so the view lays each out at its width
-// and the style shortens the text to fit.
-class FittingDelegate : public QStyledItemDelegate {
+// Makes the tip of a menu entry's shortened name when the pointer rests on
+// the entry, not when the menu is built.
+class MenuTips : public QObject {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using QObject::QObject;
 
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        QSize size = QStyledItemDelegate::sizeHint(option, index);
-        size.setWidth(1);
-        return size;
-    }
-
-    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
-                   const QModelIndex& index) override
-    {
-        if (event->type() != QEvent::ToolTip) return QStyledItemDelegate::helpEvent(event, view, option, index);
-        QStyleOptionViewItem item = option;
-        initStyleOption(&item, index);
-        const QStyle* style = view->style();
-        const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &item, view);
-        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
-        tipWhenCut(*event, item.text, item.fontMetrics, text.width() - 2 * margin, view);
+        if (event->type() != QEvent::ToolTip) return false;
+        auto& menu = static_cast<QMenu&>(*watched);
+        const auto& help = static_cast<const QHelpEvent&>(*event);
+        const QAction* entry = menu.actionAt(help.pos());
+        const QString name = entry ? entry->property(kWholeName).toString() : QString();
+        if (name.isEmpty())
+            QToolTip::hideText();
+        else
+            UserTips::Show(help.globalPos(), name, &menu, menu.actionGeometry(const_cast<QAction*>(entry)));
         return true;
     }
 };
 
 } // namespace
+
+QString OneLineShown(const QString& name)
+{
+    return UserText::OneLine(UserText::Bounded(name, kMostOnALine));
+}
+
+ShownName Shortened(const QString& name, const QFontMetrics& metrics, int width, Qt::TextElideMode elide)
+{
+    // Most names are too short to need laying out, and a list may hold thousands.
+    if (qint64(name.size()) * metrics.maxWidth() <= width && UserText::OneLine(name) == name) return {name, true};
+    QString text = metrics.elidedText(OneLineShown(name), elide, std::max(width, 0));
+    const bool whole = text == name;
+    return {std::move(text), whole};
+}
 
 QComboBox* NewCombo(QWidget* parent, int shownLength)
 {
@@ -99,6 +154,21 @@ void FitToWidth(QListView& list, Qt::TextElideMode elide)
     list.setItemDelegate(new FittingDelegate(&list));
     list.setTextElideMode(elide);
     list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void SetMenuEntry(QAction& entry, const QString& name, const QString& suffix, const QFontMetrics& metrics,
+                  int width)
+{
+    const ShownName shown = Shortened(name, metrics, width);
+    QString text = shown.text + suffix;
+    entry.setText(text.replace(QLatin1Char('&'), QStringLiteral("&&")));
+    entry.setProperty(kWholeName, shown.whole ? QVariant() : QVariant(name));
+}
+
+void TipsOfShortenedNames(QMenu& menu)
+{
+    menu.setToolTipsVisible(false);
+    menu.installEventFilter(new MenuTips(&menu));
 }
 
 } // namespace NameLists

@@ -1,0 +1,63 @@
+// What showing the main window costs when a class has a name of a million
+// letters (written by another tool), beside the same project with short
+// names: the View button's list, the lists and the grid show it shortened,
+// so the two must cost about the same.
+#include "Schools.h"
+#include "SharedFixture.h"
+#include "editor/frmMain.h"
+#include "platform/core/Settings.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// The default school, its first timetable a class's.
+struct LongNameSchoolProject : SchoolProject {
+    LongNameSchoolProject() : SchoolProject({}) { Settings::SetStorageFolder(settings.path()); }
+
+    // Names the first timetable's class `name`.
+    void NameTheClass(const QString& name) const
+    {
+        ModMain::SQLite().Execute(QStringLiteral("UPDATE Class SET name = ? WHERE ID = "
+                                                 "(SELECT ClassID FROM Timetable WHERE ID = ?)"),
+                                  {name, big.timetables.front()});
+    }
+
+    QTemporaryDir settings; // no LastDB of the user's
+};
+
+// A name of a million letters with a few blanks, a tab and line breaks in it.
+QString MillionLetters()
+{
+    QString name = QStringLiteral("Upper school\tgroup\r\n");
+    while (name.size() < 1'000'000) name += QStringLiteral("Abcdefghijklmnopqrstuvwxyz0123456789 ");
+    return name;
+}
+
+// Builds the main window, shows the class's timetable in it and paints it.
+void showWindow(int32_t timetable)
+{
+    frmMain& w = frmMain::Instance();
+    ModMain::TimetableID = 0;
+    w.LoadTimetable(timetable);
+    w.show();
+    QCoreApplication::processEvents();
+    w.repaint();
+    frmMain::Destroy();
+}
+
+// Argument 0: short names; 1: the class's name a million letters long.
+void LongNames_ShowWindow(benchmark::State& state)
+{
+    LongNameSchoolProject& school = SharedFixture<LongNameSchoolProject>();
+    school.Use();
+    school.NameTheClass(state.range(0) ? MillionLetters() : QStringLiteral("7B"));
+    for (auto _ : state) showWindow(school.big.timetables.front());
+    school.NameTheClass(QStringLiteral("7B"));
+}
+BENCHMARK(LongNames_ShowWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
