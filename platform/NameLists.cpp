@@ -8,6 +8,8 @@
 #include <QHelpEvent>
 #include <QListView>
 #include <QMenu>
+#include <QProxyStyle>
+#include <QScreen>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
@@ -27,8 +29,7 @@ constexpr char kWholeName[] = "wholeName";
 
 // Shows `name` as the tooltip when it does not show whole in `room`, and
 // hides any tooltip when it does: a name shown whole needs none.
-void tipWhenCut(const QHelpEvent& event, const QString& name, const QFontMetrics& metrics, int room,
-                QWidget* widget)
+void tipWhenCut(const QHelpEvent& event, const QString& name, const QFontMetrics& metrics, int room, QWidget* widget)
 {
     if (Shortened(name, metrics, room).whole) {
         QToolTip::hideText();
@@ -70,13 +71,43 @@ public:
     }
 };
 
+// A drop-down that opens as a list below the field, not as a menu over it:
+// a menu-like drop-down measures every entry's whole text as it opens, a
+// million letters as well.
+class ListDropDownStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override
+    {
+        if (hint == SH_ComboBox_Popup) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
 class ElidingCombo : public QComboBox {
 public:
     ElidingCombo(QWidget* parent, int shownLength) : QComboBox(parent)
     {
         setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         setMinimumContentsLength(shownLength);
+        auto* style = new ListDropDownStyle;
+        style->setParent(this);
+        setStyle(style);
         setItemDelegate(new FittingDelegate(this));
+    }
+
+    // As wide as its widest entry shows, up to the screen, and on it.
+    void showPopup() override
+    {
+        QComboBox::showPopup();
+        QWidget& popup = *view()->window();
+        const QRect screen = popup.screen()->availableGeometry();
+        QRect shown = popup.geometry();
+        shown.setWidth(
+            std::clamp(widestEntry() + popup.width() - view()->viewport()->width(), shown.width(), screen.width()));
+        if (shown.right() > screen.right()) shown.moveRight(screen.right());
+        if (shown.left() < screen.left()) shown.moveLeft(screen.left());
+        popup.setGeometry(shown);
     }
 
 protected:
@@ -100,6 +131,16 @@ protected:
     }
 
 private:
+    int widestEntry() const
+    {
+        const QFontMetrics& metrics = view()->fontMetrics();
+        const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view()) + 1);
+        int widest = 0;
+        for (int i = 0; i < count(); ++i)
+            widest = std::max(widest, metrics.horizontalAdvance(OneLineShown(itemText(i))));
+        return widest + margins;
+    }
+
     QRect field(const QStyleOptionComboBox& option) const
     {
         return style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
@@ -156,8 +197,7 @@ void FitToWidth(QListView& list, Qt::TextElideMode elide)
     list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
-void SetMenuEntry(QAction& entry, const QString& name, const QString& suffix, const QFontMetrics& metrics,
-                  int width)
+void SetMenuEntry(QAction& entry, const QString& name, const QString& suffix, const QFontMetrics& metrics, int width)
 {
     const ShownName shown = Shortened(name, metrics, width);
     QString text = shown.text + suffix;

@@ -43,8 +43,7 @@ void FitToWidth(QListView& list, Qt::TextElideMode elide = Qt::ElideRight);
 // menu's font and followed by `suffix`; each "&" shows as itself. A
 // shortened name shows whole in a tip when the pointer rests on the entry,
 // once the menu went through TipsOfShortenedNames.
-void SetMenuEntry(QAction& entry, const QString& name, const QString& suffix, const QFontMetrics& metrics,
-                  int width);
+void SetMenuEntry(QAction& entry, const QString& name, const QString& suffix, const QFontMetrics& metrics, int width);
 void TipsOfShortenedNames(QMenu& menu);
 
 } // namespace NameLists
