@@ -49,15 +49,20 @@ void showWindow(int32_t timetable)
     frmMain::Destroy();
 }
 
-// Argument 0: short names; 1: the class's name a million letters long.
+// First argument 0: short names; 1: the class's name a million letters
+// long. Second: 0 shows the class's own timetable (its name in the title
+// and the View list), 1 a tutor's (the class's name in the list of classes
+// too).
 void LongNames_ShowWindow(benchmark::State& state)
 {
     LongNameSchoolProject& school = SharedFixture<LongNameSchoolProject>();
     school.Use();
     school.NameTheClass(state.range(0) ? MillionLetters() : QStringLiteral("7B"));
-    for (auto _ : state) showWindow(school.big.timetables.front());
+    const BigSchoolOptions sizes;
+    const int32_t shown = school.big.timetables.at(state.range(1) ? size_t(sizes.classTimetables) : 0);
+    for (auto _ : state) showWindow(shown);
     school.NameTheClass(QStringLiteral("7B"));
 }
-BENCHMARK(LongNames_ShowWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(LongNames_ShowWindow)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 } // namespace
