@@ -5,9 +5,13 @@
 #include "Schools.h"
 #include "SharedFixture.h"
 #include "editor/frmMain.h"
+#include "platform/NameLists.h"
 #include "platform/core/Settings.h"
 
 #include <QCoreApplication>
+#include <QHelpEvent>
+#include <QListWidget>
+#include <QToolTip>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -64,5 +68,23 @@ void LongNames_ShowWindow(benchmark::State& state)
     school.NameTheClass(QStringLiteral("7B"));
 }
 BENCHMARK(LongNames_ShowWindow)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
+
+// A rest of the pointer on a list entry of a million letters, which brings
+// its tip; beside an entry of ten letters, too long for the list as well.
+void LongNames_RestOnListEntry(benchmark::State& state)
+{
+    QListWidget list;
+    NameLists::FitToWidth(list);
+    list.addItem(state.range(0) ? MillionLetters() : QStringLiteral("Abcdefghij"));
+    list.resize(40, 60);
+    list.show();
+    const QPoint at = list.visualItemRect(list.item(0)).center();
+    for (auto _ : state) {
+        QHelpEvent rest(QEvent::ToolTip, at, list.viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(list.viewport(), &rest);
+        QToolTip::hideText();
+    }
+}
+BENCHMARK(LongNames_RestOnListEntry)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

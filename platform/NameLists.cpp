@@ -4,6 +4,7 @@
 #include "platform/UserTips.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QHelpEvent>
 #include <QListView>
@@ -76,6 +77,9 @@ public:
 // million letters as well.
 class ListDropDownStyle : public QProxyStyle {
 public:
+    // The application's own style in all else.
+    ListDropDownStyle() : QProxyStyle(QApplication::style()->name()) {}
+
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* data) const override
     {
