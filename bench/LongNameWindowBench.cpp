@@ -11,8 +11,8 @@
 #include <QCoreApplication>
 #include <QHelpEvent>
 #include <QListWidget>
-#include <QToolTip>
 #include <QTemporaryDir>
+#include <QToolTip>
 
 #include <benchmark/benchmark.h>
 
