@@ -3,6 +3,7 @@
 #include "autofill/frmAutoFillMethod.h"
 #include "platform/DialogFrame.h"
 #include "platform/MsgBox.h"
+#include "platform/NameLists.h"
 #include "store/FillMethods.h"
 #include "store/ModMain.h"
 #include "store/ui/CommonLists.h"
@@ -24,6 +25,7 @@ frmDefineFillMethods::frmDefineFillMethods(QWidget* parent) : QDialog(parent)
     instructions->setWordWrap(true);
     lstItems = new QListWidget(this);
     lstItems->setObjectName(QStringLiteral("lstItems"));
+    NameLists::FitToWidth(*lstItems);
 
     auto* body = new QHBoxLayout;
     auto* listColumn = new QVBoxLayout;

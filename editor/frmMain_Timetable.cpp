@@ -5,6 +5,7 @@
 #include "editor/TimetableView.h"
 #include "platform/FlexGrid.h"
 #include "platform/MsgBox.h"
+#include "platform/NameLists.h"
 #include "platform/Shell.h"
 #include "store/ModMain.h"
 #include "store/TimetableLayout.h"
@@ -51,9 +52,11 @@ void frmMain::LoadTimetable(int32_t TTID)
     g->setFocus();
 }
 
+// A title bar shows one line, and no more of a name than the list entries do.
 void frmMain::showTimetableCaption()
 {
-    setWindowTitle(QStringLiteral("Periodix - ") + ModMain::GetTimetableName(ModMain::TimetableID));
+    setWindowTitle(QStringLiteral("Periodix - ")
+                   + NameLists::OneLineShown(ModMain::GetTimetableName(ModMain::TimetableID)));
 }
 
 void frmMain::mnuFileDelete_Click()

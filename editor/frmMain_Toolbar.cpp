@@ -2,7 +2,7 @@
 #include "editor/frmMain.h"
 
 #include "editor/ToolbarIcons.h"
-#include "platform/UserTips.h"
+#include "platform/NameLists.h"
 #include "store/ModMain.h"
 #include "store/Project.h"
 #include "store/TimetableText.h"
@@ -47,16 +47,10 @@ QString entryKey(int32_t id)
     return QStringLiteral("k") + QString::number(id);
 }
 
-// A name too long for `width` pixels is shortened with "…", so the list
-// never runs past the screen and " - Selected" stays in view; a name's "&"
-// is shown as itself, not taken as an access key.
-QString entryText(const NamedRow& timetable, const QFontMetrics& metrics, int width)
+// The entry's text after its name.
+QString entrySuffix(int32_t id)
 {
-    // Most names are too short to need measuring, and a list may hold thousands.
-    const bool mayBeTooLong = qint64(timetable.name.size()) * metrics.maxWidth() > width;
-    QString text = mayBeTooLong ? metrics.elidedText(timetable.name, Qt::ElideRight, width) : timetable.name;
-    if (timetable.id == ModMain::TimetableID) text += QStringLiteral(" - Selected");
-    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return id == ModMain::TimetableID ? QStringLiteral(" - Selected") : QString();
 }
 
 // Half the screen: room for any name a school gives, and for the menu
@@ -96,7 +90,7 @@ void frmMain::buildToolBar()
     // A project with more timetables than the screen has room for scrolls
     // the list rather than spreading it in columns past the screen's edge.
     viewButtonMenu->setStyleSheet(QStringLiteral("QMenu { menu-scrollable: 1; }"));
-    viewButtonMenu->setToolTipsVisible(true);
+    NameLists::TipsOfShortenedNames(*viewButtonMenu);
     viewButton->setMenu(viewButtonMenu);
     viewButton->setPopupMode(QToolButton::MenuButtonPopup);
     connect(viewButtonMenu, &QMenu::triggered, this,
@@ -154,13 +148,11 @@ void frmMain::RefreshToolbarTimetables()
     const QFontMetrics metrics(viewButtonMenu->font());
     const int width = entryWidth(*viewButtonMenu);
     for (size_t i = 0; i < timetables.size(); ++i) {
-        const QString text = entryText(timetables[i], metrics, width);
+        const NamedRow& timetable = timetables[i];
         QAction* entry = sameList ? entries[qsizetype(i)] : viewButtonMenu->addAction(QString());
-        if (sameList && entry->text() == text) continue;
-        entry->setText(text);
-        entry->setData(entryKey(timetables[i].id));
-        // A shortened name is read whole in the entry's tip.
-        entry->setToolTip(text.contains(QChar(0x2026)) ? UserTips::TextOver(timetables[i].name, *viewButtonMenu)
-                                                       : QString());
+        // A name too long for the list is shortened with "…", so the list
+        // never runs past the screen and " - Selected" stays in view.
+        NameLists::SetMenuEntry(*entry, timetable.name, entrySuffix(timetable.id), metrics, width);
+        entry->setData(entryKey(timetable.id));
     }
 }

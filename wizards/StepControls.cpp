@@ -25,6 +25,7 @@ QListWidget* List(const QString& name, QWidget* parent)
     list->setObjectName(name);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setSortingEnabled(false);
+    NameLists::FitToWidth(*list);
     return list;
 }
 

@@ -15,7 +15,8 @@ class QWidget;
 // Controls that the wizard steps lay out alike.
 namespace StepControls {
 
-// A single-selection, unsorted list.
+// A single-selection, unsorted list whose entries keep its width
+// (NameLists::FitToWidth).
 QListWidget* List(const QString& name, QWidget* parent);
 // The selected entry's position; -1 when none is selected.
 int SelectedRow(const QListWidget& list);

@@ -6,10 +6,12 @@
 #include "store/ModMain.h"
 #include "store/ui/CommonLists.h"
 #include "support/Dialogs.h"
+#include "support/ShownTip.h"
 
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSlider>
 
 #include <gtest/gtest.h>
@@ -183,3 +185,26 @@ TEST_F(FillMethodsTest, WithEveryMethodRemovedEditAndRemoveSayNothingIsSelected)
 }
 
 } // namespace
+
+// A method name too long for the list shows shortened, whole in its tip;
+// one that another tool wrote over two lines takes one line; the list
+// still holds the names as stored.
+TEST_F(FillMethodsTest, ALongOrBrokenMethodNameShowsOnOneLineShortenedWithItsTip)
+{
+    const QString longName = QStringLiteral("SpreadEverySubject").repeated(12);
+    const QString twoLines = QStringLiteral("Upper\r\nschool");
+    ModMain::AddFillMethod({.name = longName});
+    ModMain::AddFillMethod({.name = twoLines});
+    frmDefineFillMethods d;
+    d.show();
+    QListWidget& list = *d.lstItems;
+    const auto row = [&](const QString& name) { return list.findItems(name, Qt::MatchExactly).value(0); };
+    ASSERT_NE(row(longName), nullptr);
+    ASSERT_NE(row(twoLines), nullptr);
+
+    EXPECT_FALSE(list.horizontalScrollBar()->isVisible());
+    EXPECT_LE(list.visualItemRect(row(longName)).right(), list.viewport()->width());
+    EXPECT_EQ(list.visualItemRect(row(twoLines)).height(), list.visualItemRect(list.item(0)).height());
+    const ShownTip tip = HoverTip(*list.viewport(), list.visualItemRect(row(longName)).center());
+    EXPECT_EQ(tip.lines.join(QString()), longName);
+}

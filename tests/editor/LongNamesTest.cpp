@@ -210,30 +210,36 @@ TEST_F(LongNames, TheMainWindowOpenTimetableAndManageKeepTheirSizes)
 }
 
 // The View button's list of timetables: a long name is shortened so the
-// list stays on the screen, " - Selected" still shows, and the entry's tip
-// holds the whole name; an ordinary name shows whole, with no tip.
+// list stays on the screen, " - Selected" still shows, and a rest on the
+// entry brings a tip of the whole name; an ordinary name shows whole, with
+// no tip.
 TEST_F(LongNames, TheViewListOfTimetablesStaysOnTheScreen)
 {
     GiveLongNames();
     window().RefreshToolbarTimetables();
-    const QMenu& menu = *window().ToolBarTimetableMenu();
-    EXPECT_LE(menu.sizeHint().width(), window().screen()->availableGeometry().width());
+    QMenu& menu = *window().ToolBarTimetableMenu();
+    const QRect area = window().screen()->availableGeometry();
+    EXPECT_LE(menu.sizeHint().width(), area.width());
+    menu.popup(area.topLeft());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
     int shortened = 0;
-    for (const QAction* entry : menu.actions()) {
+    for (QAction* entry : menu.actions()) {
         QString text = entry->text();
         const bool selected = text.endsWith(QStringLiteral(" - Selected"));
         if (selected) text.chop(11);
+        const ShownTip tip = HoverTip(menu, menu.actionGeometry(entry).center());
         if (!text.endsWith(QChar(0x2026))) {
-            EXPECT_TRUE(entry->toolTip().isEmpty() || entry->toolTip() == text) << text.toStdString();
+            EXPECT_FALSE(tip.shown) << text.toStdString();
             continue;
         }
         ++shortened;
         // The tip breaks its lines at the blank after the kind.
-        const QString tip = TipLines(entry->toolTip()).join(QString());
-        EXPECT_GT(tip.size(), 200) << "the whole name";
-        EXPECT_TRUE(tip.startsWith(text.chopped(1).remove(QLatin1Char(' ')))) << text.toStdString();
-        EXPECT_EQ(selected, tip == QStringLiteral("Class") + NameOf200(QStringLiteral("Class")));
+        const QString whole = tip.lines.join(QString());
+        EXPECT_GT(whole.size(), 200) << "the whole name";
+        EXPECT_TRUE(whole.startsWith(text.chopped(1).remove(QLatin1Char(' ')))) << text.toStdString();
+        EXPECT_EQ(selected, whole == QStringLiteral("Class") + NameOf200(QStringLiteral("Class")));
     }
+    menu.hide();
     EXPECT_EQ(shortened, 3) << "the long class, tutor and room";
 }
 

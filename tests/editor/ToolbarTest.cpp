@@ -3,6 +3,7 @@
 #include "DisplayFixture.h"
 
 #include "platform/MsgBox.h"
+#include "store/TimetableText.h"
 #include "support/Dialogs.h"
 
 #include <QMenu>
@@ -57,6 +58,31 @@ TEST_F(ShellTest, ViewButtonListsTheProjectsTimetablesAndLoadsTheChosenOne)
     w.ToolBar_ButtonMenuClick(2);
     EXPECT_EQ(ModMain::TimetableID, ids[1]);
     EXPECT_EQ(list->actions().size(), 3);
+}
+
+// Names another tool wrote with a tab and line breaks show on one line in
+// the View list and the title, blanks in their place, and a name of a
+// million letters shows no more than a line's worth; what is stored and
+// what an entry opens stay the same.
+TEST_F(ShellTest, ViewButtonListAndTitleShowEachNameOnOneLine)
+{
+    frmMain& w = frmMain::Instance();
+    TestProject project;
+    const QString million = QStringLiteral("Upper school ").repeated(80'000);
+    const auto ids = AddClassTimetables({QStringLiteral("Room 4\there\r\nand\nthere\rnow"), million});
+    openInWindow(project);
+    QMenu* list = w.ToolBarTimetableMenu();
+    list->actions().at(0)->trigger();
+    EXPECT_EQ(list->actions().at(0)->text(), QStringLiteral("Class Room 4 here and there now - Selected"));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Periodix - Class Room 4 here and there now"));
+    EXPECT_EQ(ModMain::GetTimetableName(ids[0]), QStringLiteral("Class Room 4\there\r\nand\nthere\rnow"));
+
+    list->actions().at(1)->trigger();
+    EXPECT_EQ(ModMain::TimetableID, ids[1]);
+    EXPECT_TRUE(list->actions().at(1)->text().endsWith(QStringLiteral("… - Selected")));
+    EXPECT_LE(list->sizeHint().width(), list->screen()->availableGeometry().width());
+    EXPECT_LT(w.windowTitle().size(), 5000);
+    EXPECT_TRUE(w.windowTitle().startsWith(QStringLiteral("Periodix - Class Upper school Upper school")));
 }
 
 // With an index the engine could read the timetables through in type

@@ -1,14 +1,22 @@
 // Lists of names keep their width: a long name shows shortened in its
 // entry and whole in the entry's tooltip; a name shown whole has none.
+// Every one-line place (a list's entry, a drop-down's entry, a menu's
+// entry) shows a name on one line, whatever another tool wrote in it.
 #include "platform/NameLists.h"
+#include "platform/UserText.h"
 #include "support/ShownTip.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QListWidget>
+#include <QMenu>
+#include <QScreen>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -21,6 +29,116 @@ QString TipOver(QListWidget& list, int row)
 {
     return HoverTip(*list.viewport(), list.visualItemRect(list.item(row)).center()).lines.join(QString());
 }
+
+struct HostileName {
+    const char* what;
+    QString name;
+};
+
+const std::vector<HostileName>& HostileNames()
+{
+    static const std::vector<HostileName> names{
+        {"markup", QStringLiteral("<h1>BIG</h1>")},
+        {"an escaped entity", QStringLiteral("&amp;lt;")},
+        {"an ampersand", QStringLiteral("Art & Design")},
+        {"10,000 letters", QStringLiteral("Abcdefghij").repeated(1000)},
+        {"1 MB", QStringLiteral("Upper school ").repeated(80'000)},
+        {"trailing blanks", QStringLiteral("Year 7   ")},
+        {"a tab", QStringLiteral("Room 4\there and there")},
+        {"CR LF", QStringLiteral("Upper\r\nschool")},
+        {"LF", QStringLiteral("Upper\nschool")},
+        {"a lone CR", QStringLiteral("Upper\rschool")},
+        {"right-to-left", QStringLiteral("מדעים 7")},
+        {"emoji", QStringLiteral("Choir 🎵🎶")},
+        {"joined emoji", QStringLiteral("Family 👨‍👩‍👧‍👦 club")},
+        {"combining marks", QStringLiteral("Ame\u0301lie e\u0301te\u0301")},
+    };
+    return names;
+}
+
+// What a one-line place shows of a name: its entry's text, the entry's
+// height beside an ordinary entry's, and the tip a rest on it brings.
+struct Seen {
+    QString text;
+    int height = 0;
+    int ordinaryHeight = 0;
+    ShownTip tip;
+};
+
+// The text the view's delegate lays out for the entry at `index`.
+QString EntryText(const QAbstractItemView& view, const QModelIndex& index)
+{
+    const auto* delegate = qobject_cast<const QStyledItemDelegate*>(view.itemDelegate());
+    EXPECT_NE(delegate, nullptr);
+    return delegate ? delegate->displayText(index.data(), {}) : QString();
+}
+
+Seen InAList(const QString& name)
+{
+    QListWidget list;
+    NameLists::FitToWidth(list);
+    list.addItems({QStringLiteral("Lab"), name});
+    list.item(1)->setCheckState(Qt::Unchecked);
+    list.resize(240, 160);
+    list.show();
+    EXPECT_EQ(list.findItems(name, Qt::MatchExactly).value(0), list.item(1)) << "found by its stored name";
+    const QModelIndex index = list.model()->index(1, 0);
+    return {EntryText(list, index), list.visualRect(index).height(),
+            list.visualRect(list.model()->index(0, 0)).height(),
+            HoverTip(*list.viewport(), list.visualRect(index).center())};
+}
+
+Seen InADropDown(const QString& name)
+{
+    const std::unique_ptr<QComboBox> combo(NameLists::NewCombo(nullptr, 12));
+    combo->addItems({QStringLiteral("Lab"), name});
+    combo->show();
+    EXPECT_EQ(combo->findText(name, Qt::MatchExactly), 1) << "found by its stored name";
+    combo->setCurrentIndex(1);
+    combo->showPopup();
+    QAbstractItemView& view = *combo->view();
+    const QModelIndex index = combo->model()->index(1, 0);
+    Seen seen{EntryText(view, index),
+              view.visualRect(index).height(),
+              view.visualRect(combo->model()->index(0, 0)).height(),
+              {}};
+    EXPECT_TRUE(combo->screen()->availableGeometry().contains(view.window()->frameGeometry()));
+    combo->hidePopup();
+    seen.tip = HoverTip(*combo, combo->rect().center());
+    return seen;
+}
+
+// A menu entry's text as the menu draws it: "&&" is one "&", and a single
+// "&" would mark an access key instead of showing.
+QString DrawnMenuText(QString text)
+{
+    EXPECT_FALSE(QString(text).remove(QStringLiteral("&&")).contains(QLatin1Char('&'))) << "an access key";
+    return text.replace(QStringLiteral("&&"), QStringLiteral("&"));
+}
+
+Seen InAMenu(const QString& name)
+{
+    QMenu menu;
+    NameLists::TipsOfShortenedNames(menu);
+    const QRect area = menu.screen()->availableGeometry();
+    NameLists::SetMenuEntry(*menu.addAction(QString()), QStringLiteral("Lab"), {}, menu.fontMetrics(), 300);
+    QAction* entry = menu.addAction(QString());
+    NameLists::SetMenuEntry(*entry, name, QStringLiteral(" - Selected"), menu.fontMetrics(), 300);
+    menu.popup(area.topLeft());
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    EXPECT_LE(menu.width(), area.width());
+    const QRect shown = menu.actionGeometry(entry);
+    Seen seen{DrawnMenuText(entry->text()), shown.height(), menu.actionGeometry(menu.actions()[0]).height(),
+              HoverTip(menu, shown.center())};
+    EXPECT_TRUE(seen.text.endsWith(QStringLiteral(" - Selected")));
+    seen.text.chop(11);
+    return seen;
+}
+
+struct Place {
+    const char* kind;
+    std::function<Seen(const QString&)> show;
+};
 
 } // namespace
 
@@ -49,4 +167,39 @@ TEST(NameLists, ADropDownListIsAsWideWhateverItsNames)
     longNames->addItems({QStringLiteral("7B"), kLongName});
     EXPECT_EQ(longNames->sizeHint(), shortNames->sizeHint());
     EXPECT_EQ(longNames->minimumSizeHint(), shortNames->minimumSizeHint());
+}
+
+// Each kind of one-line place with each hostile name: one line as high as
+// an ordinary entry, tabs and line breaks shown as blanks, a shown name
+// made of the name's own characters from its start, found by its stored
+// name, and a tip as typed whenever the entry does not show it as typed.
+TEST(NameLists, EveryOneLinePlaceShowsAnyNameOnOneLineWithItsTipAsTyped)
+{
+    const std::vector<Place> places{{"a list", InAList}, {"a drop-down", InADropDown}, {"a menu", InAMenu}};
+    for (const Place& place : places) {
+        for (const HostileName& hostile : HostileNames()) {
+            SCOPED_TRACE(std::string(place.kind) + " with " + hostile.what);
+            const QString& name = hostile.name;
+            const Seen seen = place.show(name);
+            EXPECT_EQ(seen.height, seen.ordinaryHeight);
+            EXPECT_EQ(UserText::Lines(seen.text).size(), 1);
+            EXPECT_FALSE(seen.text.contains(QLatin1Char('\t')));
+            const QString oneLine = UserText::OneLine(name);
+            const QString kept = seen.text.endsWith(QChar(0x2026)) ? seen.text.chopped(1) : seen.text;
+            EXPECT_TRUE(oneLine.startsWith(kept.left(50))) << seen.text.left(80).toStdString();
+            if (name.size() < 100) {
+                EXPECT_TRUE(oneLine.startsWith(kept)) << seen.text.toStdString();
+            }
+            if (seen.text == name) {
+                EXPECT_FALSE(seen.tip.shown) << "a name shown as typed needs no tip";
+                continue;
+            }
+            ASSERT_TRUE(seen.tip.shown);
+            if (name.size() < 100) {
+                EXPECT_EQ(seen.tip.lines, UserText::Lines(name));
+            } else {
+                EXPECT_TRUE(seen.tip.lines.contains(QStringLiteral("…")));
+            }
+        }
+    }
 }

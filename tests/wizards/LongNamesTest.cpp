@@ -5,10 +5,16 @@
 #include "fixture/School.h"
 #include "fixture/TestProject.h"
 #include "store/ModMain.h"
+#include "support/ShownTip.h"
+#include "wizards/StepControls.h"
 #include "wizards/frmScr_CreateTT_Who.h"
+#include "wizards/frmScr_Project_CustomDOW.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScrollBar>
 
 namespace {
 
@@ -48,4 +54,23 @@ TEST(LongNames, TheOwnerStepKeepsItsSizeAndItsListShowsTheNameWholeInTheDropDown
     EXPECT_GE(list.view()->width(), list.fontMetrics().horizontalAdvance(longName));
     list.hidePopup();
     ModMain::ResetGlobals();
+}
+
+// New Project's own days: a day too long for the list shows shortened,
+// whole in its tip, and is kept whole.
+TEST(LongNames, TheOwnDaysListShortensALongDayWithItsTip)
+{
+    frmScr_Project_CustomDOW step;
+    step.show();
+    const QString longDay = QStringLiteral("MondayInTheFirstWeekOfTerm").repeated(8);
+    for (const QString& day : {QStringLiteral("Monday"), longDay}) {
+        step.txtAdd->setText(day);
+        step.cmdAdd_Click();
+    }
+    QListWidget& list = *step.lstDOW;
+    EXPECT_FALSE(list.horizontalScrollBar()->isVisible());
+    EXPECT_LE(list.visualItemRect(list.item(1)).right(), list.viewport()->width());
+    EXPECT_FALSE(HoverTip(*list.viewport(), list.visualItemRect(list.item(0)).center()).shown);
+    EXPECT_EQ(HoverTip(*list.viewport(), list.visualItemRect(list.item(1)).center()).lines.join(QString()), longDay);
+    EXPECT_EQ(StepControls::Entries(list), (std::vector<QString>{QStringLiteral("Monday"), longDay}));
 }
