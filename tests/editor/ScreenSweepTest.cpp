@@ -96,12 +96,28 @@ void ExpectOnTheScreen(const QWidget& window, const QStringList& named)
     for (const QString& name : named) EXPECT_TRUE(shown.count(name)) << what << ": " << name.toStdString();
 }
 
+// Every grid of a dialog shows all its columns side by side: a column of
+// names takes no more than its share of the grid, so nothing needs a scroll
+// to the side.
+void ExpectColumnsInView(const QWidget& window)
+{
+    for (const FlexGrid* grid : window.findChildren<FlexGrid*>()) {
+        if (!grid->isVisibleTo(&window)) continue;
+        int columns = 0;
+        for (int c = 0; c < grid->Cols(); ++c)
+            if (!grid->isColumnHidden(c)) columns += grid->columnWidth(c);
+        EXPECT_LE(columns, grid->viewport()->width())
+            << window.objectName().toStdString() << ": " << grid->objectName().toStdString();
+    }
+}
+
 // Shows the window, checks it, and closes it.
 void CheckShown(QWidget& window, const QStringList& named)
 {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window)) << window.objectName().toStdString();
     ExpectOnTheScreen(window, named);
+    ExpectColumnsInView(window);
     window.close();
 }
 
