@@ -65,15 +65,18 @@ frmCapacityReport::frmCapacityReport(QWidget* parent) : QDialog(parent)
     fitToNames();
 }
 
-// Wide enough for both columns whole while the screen has room; a name
-// wider than that is shortened with "…" in the name column, which takes
-// what the periods column leaves (the cell's tip shows the name whole).
+// Wide enough for both columns whole, up to three quarters of the screen's
+// free width; a name wider than that is shortened with "…" in the name
+// column, which takes what the periods column leaves (the cell's tip shows
+// the name whole).
 void frmCapacityReport::fitToNames()
 {
     g->SetStretchCol(kNameCol);
+    const QSize room = WindowPlacement::RoomOnScreen(*this);
     const int columnsPixels = (g->ColWidth(kNameCol) + g->ColWidth(kPeriodsCol)) / FlexGrid::TwipsPerPixel;
-    const QSize wanted(std::max(kDesignSize.width(), columnsPixels + 60), kDesignSize.height());
-    resize(wanted.boundedTo(WindowPlacement::RoomOnScreen(*this)));
+    const int widest = std::max(kDesignSize.width(), room.width() * 3 / 4);
+    const QSize wanted(std::clamp(columnsPixels + 60, kDesignSize.width(), widest), kDesignSize.height());
+    resize(wanted.boundedTo(room));
 }
 
 // A project without tutors still shows one empty body row under the titles.

@@ -52,9 +52,11 @@ TEST_F(CapacityReport, ColumnsAreWideEnoughForTheirTitlesAndNames)
     const QString longName = QStringLiteral("Professor Bartholomew Featherstonehaugh-Cholmondeley");
     school.AddTutor(longName);
     frmCapacityReport report;
+    report.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&report));
     const FlexGrid& g = *report.g;
     const auto fits = [&](int col, const QString& text) {
-        return g.ColWidth(col) / FlexGrid::TwipsPerPixel > g.fontMetrics().horizontalAdvance(text);
+        return g.columnWidth(col) > g.fontMetrics().horizontalAdvance(text);
     };
     EXPECT_TRUE(fits(0, longName));
     EXPECT_TRUE(fits(1, QStringLiteral("Periods Teaching")));
