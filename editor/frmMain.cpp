@@ -52,7 +52,8 @@ frmMain::frmMain()
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Periodix"));
-    resize(9690 / 15, 8535 / 15 + 22);
+    // As designed, but never larger than the screen's free room with the frame.
+    resize(QSize(9690 / 15, 8535 / 15 + 22).boundedTo(WindowPlacement::RoomOnScreen(*this)));
     // Placed before it is first shown, so what opens over it is centred on where it stands.
     WindowPlacement::CentreOnScreen(*this);
     WindowPlacement::SetMainWindow(this);

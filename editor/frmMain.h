@@ -158,6 +158,9 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Once the window manager's frame is known, the window keeps on the screen with it.
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     frmMain();
@@ -171,6 +174,9 @@ private:
     // shows whole; once the user drags the divider the width is theirs.
     void fitListArea();
     void fitListAreaLater();
+    // Brings the window onto the screen whole, frame and all, once: as soon
+    // as the window manager's frame is known after it is first shown.
+    void keepOnScreenWithFrame();
     ResourcePanel& panelOf(const QWidget* panel) const;
     void buildMenus();
     void buildFileMenu();
@@ -206,6 +212,7 @@ private:
     QSplitter* listSplitter_ = nullptr;
     bool listAreaDragged_ = false;
     bool listAreaFitPending_ = false;
+    bool placedWithFrame_ = false;
     // They listen to the widgets above; they go before them (see the destructor).
     std::unique_ptr<CellEditing> cellEditing_;
     std::unique_ptr<SpecialPeriods> specialPeriods_;

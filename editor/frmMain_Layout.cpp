@@ -5,11 +5,13 @@
 #include "editor/ResourcePanel.h"
 #include "editor/TimetableView.h"
 #include "platform/FlexGrid.h"
+#include "platform/WindowPlacement.h"
 #include "platform/core/AppError.h"
 #include "store/ModMain.h"
 
 #include <QEvent>
 #include <QRect>
+#include <QShowEvent>
 #include <QSplitter>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -177,4 +179,25 @@ void frmMain::showListPanelsFor(const QString& type)
     c1Classes->setVisible(type != QStringLiteral("Class"));
     c1Rooms->setVisible(type != QStringLiteral("Room"));
     c1Subjects->setVisible(true);
+}
+
+void frmMain::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    QTimer::singleShot(0, this, [this] { keepOnScreenWithFrame(); });
+}
+
+// A window manager frames the window after it is shown and moves it as it
+// does: the frame is known from that move on.
+void frmMain::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    if (isVisible()) keepOnScreenWithFrame();
+}
+
+void frmMain::keepOnScreenWithFrame()
+{
+    if (placedWithFrame_ || frameGeometry().size() == size()) return;
+    placedWithFrame_ = true;
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) WindowPlacement::KeepOnScreen(*this);
 }

@@ -161,4 +161,17 @@ QSize RoomOnScreen(const QWidget& window)
     return screen->availableGeometry().size() - frameAllowance(window);
 }
 
+void KeepOnScreen(QWidget& window)
+{
+    const QScreen* screen = screenOf(window);
+    if (!screen) return;
+    const QSize room = RoomOnScreen(window);
+    if (window.width() > room.width() || window.height() > room.height()) window.resize(window.size().boundedTo(room));
+    const QRect area = screen->availableGeometry();
+    const QRect frame = window.frameGeometry();
+    const QPoint inside(std::clamp(frame.left(), area.left(), std::max(area.left(), area.right() + 1 - frame.width())),
+                        std::clamp(frame.top(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height())));
+    if (inside != frame.topLeft()) window.move(inside);
+}
+
 } // namespace WindowPlacement

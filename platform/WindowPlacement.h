@@ -34,5 +34,9 @@ void CentreOnScreen(QWidget& window);
 // The largest size a top-level window can take with its frame (as far as
 // it is known yet) inside its screen's free area.
 QSize RoomOnScreen(const QWidget& window);
+// Shrinks a top-level window that is larger than RoomOnScreen to it, and
+// moves it so that its frame lies inside the screen's free area: a window
+// manager's frame, once known, may be larger than was allowed for.
+void KeepOnScreen(QWidget& window);
 
 } // namespace WindowPlacement

@@ -2,6 +2,8 @@
 
 #include "platform/DialogFrame.h"
 #include "platform/FlexGrid.h"
+#include "platform/UserText.h"
+#include "platform/WindowPlacement.h"
 #include "store/CapacityReport.h"
 
 #include <QFontMetrics>
@@ -17,16 +19,23 @@ namespace {
 
 constexpr int kNameCol = 0;
 constexpr int kPeriodsCol = 1;
+constexpr QSize kDesignSize(380, 420);
 
-// The column's design width, or wider where a text needs it, so no title or
-// long name is cut.
-void fitColumn(FlexGrid& g, int col, int designTwips)
+// The pixels a text needs across, measured on no more of it than a screen
+// can show: a longer name is shortened in its cell anyway.
+int textPixels(const QFontMetrics& metrics, const QString& text, int screenWidth)
+{
+    return metrics.horizontalAdvance(UserText::Bounded(text, 2 * qsizetype(screenWidth)));
+}
+
+// The column's design width, or wider where a text needs it, up to the width of the screen.
+void fitColumn(FlexGrid& g, int col, int designTwips, int screenWidth)
 {
     constexpr int paddingPixels = 16;
     int pixels = 0;
     for (int r = 0; r < g.Rows(); ++r)
-        pixels = std::max(pixels, g.fontMetrics().horizontalAdvance(g.TextMatrix(r, col)) + paddingPixels);
-    g.SetColWidth(col, std::max(designTwips, pixels * FlexGrid::TwipsPerPixel));
+        pixels = std::max(pixels, textPixels(g.fontMetrics(), g.TextMatrix(r, col), screenWidth) + paddingPixels);
+    g.SetColWidth(col, std::max(designTwips, std::min(pixels, screenWidth) * FlexGrid::TwipsPerPixel));
 }
 
 } // namespace
@@ -53,9 +62,21 @@ frmCapacityReport::frmCapacityReport(QWidget* parent) : QDialog(parent)
     layout->addWidget(g, 1);
     layout->addLayout(buttons);
     Form_Load();
-    // Both columns in view, however long the names.
+    fitToNames();
+}
+
+// Wide enough for both columns whole, up to three quarters of the screen's
+// free width; a name wider than that is shortened with "…" in the name
+// column, which takes what the periods column leaves (the cell's tip shows
+// the name whole).
+void frmCapacityReport::fitToNames()
+{
+    g->SetStretchCol(kNameCol);
+    const QSize room = WindowPlacement::RoomOnScreen(*this);
     const int columnsPixels = (g->ColWidth(kNameCol) + g->ColWidth(kPeriodsCol)) / FlexGrid::TwipsPerPixel;
-    resize(std::max(380, columnsPixels + 60), 420);
+    const int widest = std::max(kDesignSize.width(), room.width() * 3 / 4);
+    const QSize wanted(std::clamp(columnsPixels + 60, kDesignSize.width(), widest), kDesignSize.height());
+    resize(wanted.boundedTo(room));
 }
 
 // A project without tutors still shows one empty body row under the titles.
@@ -72,6 +93,7 @@ void frmCapacityReport::Form_Load()
         g->SetTextMatrix(1 + i, kNameCol, loads[size_t(i)].name);
         g->SetTextMatrix(1 + i, kPeriodsCol, QString::number(loads[size_t(i)].periods));
     }
-    fitColumn(*g, kNameCol, 2800);
-    fitColumn(*g, kPeriodsCol, 1500);
+    const int screenWidth = WindowPlacement::RoomOnScreen(*this).width();
+    fitColumn(*g, kNameCol, 2800, screenWidth);
+    fitColumn(*g, kPeriodsCol, 1500, screenWidth);
 }

@@ -19,4 +19,5 @@ public:
 
 private:
     void Form_Load();
+    void fitToNames();
 };

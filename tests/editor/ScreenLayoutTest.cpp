@@ -6,6 +6,9 @@
 #include "editor/ResourcePanel.h"
 
 #include <QAction>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStyle>
 #include <QScrollBar>
 #include <QSplitter>
 
@@ -209,4 +212,21 @@ TEST_F(DisplayTest, RebuildingTheShownTimetableKeepsTheViewScrolled)
         EXPECT_EQ(g.horizontalScrollBar()->value(), scrolled) << c.what;
         EXPECT_EQ(g.TextMatrix(0, col) == QStringLiteral("Lunch"), c.lunchTitle) << c.what;
     }
+}
+
+// On a screen smaller than the designed window (this program's is 800 x
+// 600) the main window opens no larger than the screen's free room leaves
+// beside a window manager's title bar, so its status bar shows.
+TEST_F(DisplayTest, OnASmallScreenTheMainWindowLeavesRoomForItsTitleBar)
+{
+    window().LoadTimetable(school.AddClassTimetable(school.AddClass(QStringLiteral("7B"))));
+    ShowWindow();
+    const QRect area = window().screen()->availableGeometry();
+    ASSERT_LT(area.height(), 8535 / 15 + 22 + 40) << "a screen that leaves the designed window room";
+    const int titleBar = window().style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    EXPECT_LE(window().height() + titleBar, area.height());
+    EXPECT_TRUE(area.contains(window().frameGeometry()));
+    const QStatusBar& status = *window().statusBar();
+    EXPECT_TRUE(status.isVisible());
+    EXPECT_LE(status.mapTo(&window(), QPoint(0, status.height())).y(), window().height());
 }

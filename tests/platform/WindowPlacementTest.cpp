@@ -187,3 +187,32 @@ TEST(PlacementBesideADialog, BesideWhereThereIsRoomAndNeverOverTheButtonRow)
         }
     }
 }
+
+// A window larger than the screen's free room, or standing partly off it,
+// is brought onto it whole, frame and all; one that fits stays as it is.
+TEST(PlacementOnTheScreen, AWindowIsShrunkAndMovedOntoTheScreen)
+{
+    const struct {
+        QSize size;
+        QPoint at;
+        bool changes;
+    } cases[] = {
+        {{3000, 2500}, {0, 0}, true}, // larger than the screen
+        {{300, 200}, {700, 550}, true}, // off the bottom right
+        {{300, 200}, {-100, -50}, true}, // off the top left
+        {{300, 200}, {100, 80}, false},
+    };
+    for (const auto& c : cases) {
+        QWidget window;
+        window.resize(c.size);
+        window.move(c.at);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const QRect before = window.frameGeometry();
+        WindowPlacement::KeepOnScreen(window);
+        const QRect area = window.screen()->availableGeometry();
+        EXPECT_TRUE(area.contains(window.frameGeometry())) << c.size.width() << " at " << c.at.x();
+        EXPECT_EQ(window.frameGeometry() != before, c.changes) << c.size.width() << " at " << c.at.x();
+        EXPECT_LE(window.width(), WindowPlacement::RoomOnScreen(window).width());
+    }
+}

@@ -2,9 +2,12 @@
 
 #include "platform/FlexGrid.h"
 #include "resources/frmCapacityReport.h"
+#include "support/ShownTip.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QtTest/QTest>
 
 using CapacityReport = ResourcesTest;
@@ -49,9 +52,11 @@ TEST_F(CapacityReport, ColumnsAreWideEnoughForTheirTitlesAndNames)
     const QString longName = QStringLiteral("Professor Bartholomew Featherstonehaugh-Cholmondeley");
     school.AddTutor(longName);
     frmCapacityReport report;
+    report.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&report));
     const FlexGrid& g = *report.g;
     const auto fits = [&](int col, const QString& text) {
-        return g.ColWidth(col) / FlexGrid::TwipsPerPixel > g.fontMetrics().horizontalAdvance(text);
+        return g.columnWidth(col) > g.fontMetrics().horizontalAdvance(text);
     };
     EXPECT_TRUE(fits(0, longName));
     EXPECT_TRUE(fits(1, QStringLiteral("Periods Teaching")));
@@ -79,4 +84,44 @@ TEST_F(CapacityReport, OpeningAgainShowsTheNewCountsAndCloseCloses)
     school.Assign(tt, 1, 2, {.tutors = {ann}});
     frmCapacityReport again;
     EXPECT_EQ(again.g->TextMatrix(1, 1), QStringLiteral("1"));
+}
+
+// A name wider than the screen: the report keeps to the screen's free room
+// with its Close button, both columns in view; the name column takes what
+// the periods column leaves and shows the name shortened with "…", whole in
+// the cell's tip while a tip can hold it, its start and end in a longer one.
+TEST_F(CapacityReport, ANameWiderThanTheScreenIsShortenedInAReportOnTheScreen)
+{
+    const QString word = QStringLiteral("Featherstonehaugh");
+    for (const int letters : {300, 10'000}) {
+        ModMain::SQLite().Execute(QStringLiteral("DELETE FROM Tutor WHERE ID <> 1"));
+        const QString name = word.repeated(letters / word.size() + 1).left(letters);
+        school.AddTutor(name);
+        school.AddTutor(QStringLiteral("Ann"));
+        frmCapacityReport report;
+        report.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&report));
+        const QRect area = report.screen()->availableGeometry();
+        EXPECT_TRUE(area.contains(report.frameGeometry())) << letters << ": " << report.frameGeometry().width();
+        EXPECT_TRUE(report.cmdCancel->isVisible());
+        EXPECT_TRUE(report.rect().contains(QRect(report.cmdCancel->mapTo(&report, QPoint(0, 0)),
+                                                 report.cmdCancel->size())));
+        FlexGrid& g = *report.g;
+        EXPECT_FALSE(g.horizontalScrollBar()->isVisible()) << letters;
+        EXPECT_LE(g.columnWidth(0) + g.columnWidth(1), g.viewport()->width()) << letters;
+        EXPECT_NE(g.textElideMode(), Qt::ElideNone);
+        const int longRow = g.TextMatrix(1, 0) == name ? 1 : 2;
+        ASSERT_EQ(g.TextMatrix(longRow, 0), name);
+        const ShownTip tip = HoverTip(*g.viewport(), g.visualRect(g.model()->index(longRow, 0)).center());
+        ASSERT_TRUE(tip.shown) << letters;
+        const QString read = tip.lines.join(QString());
+        if (letters == 300) {
+            EXPECT_EQ(read.toStdString(), name.toStdString());
+        } else {
+            EXPECT_TRUE(read.startsWith(word) && read.contains(QStringLiteral("…"))) << read.left(40).toStdString();
+        }
+        EXPECT_TRUE(area.contains(tip.frame));
+        const ShownTip none = HoverTip(*g.viewport(), g.visualRect(g.model()->index(3 - longRow, 0)).center());
+        EXPECT_FALSE(none.shown) << "Ann shows whole";
+    }
 }
