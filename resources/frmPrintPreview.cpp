@@ -3,6 +3,7 @@
 #include "platform/DialogFrame.h"
 #include "platform/MsgBox.h"
 #include "platform/Shell.h"
+#include "platform/WindowPlacement.h"
 #include "resources/PrintPageView.h"
 #include "store/ModMain.h"
 #include "store/PrintData.h"
@@ -125,7 +126,8 @@ frmPrintPreview::frmPrintPreview(QWidget* parent) : QDialog(parent)
     panels->addWidget(buildSettings());
     layout->addLayout(panels, 1);
     layout->addWidget(buildButtonBar());
-    resize(1060, 760);
+    // A page and its settings side by side, as far as the screen has room.
+    resize(QSize(1060, 760).boundedTo(WindowPlacement::RoomOnScreen(*this)));
     rebuildTimer.setSingleShot(true);
     connect(&rebuildTimer, &QTimer::timeout, this, [this] { DoPrintPreview(); });
     connectHandlers();

@@ -370,11 +370,6 @@ const std::map<std::string, Sweep>& Windows()
     return windows;
 }
 
-// Windows whose own code is fitted to these names on other branches; their
-// cases run once those branches are in. "TimetableGrid" is the grid's title
-// column beside a long day name (LongDayTitle below).
-const std::set<std::string> kAfterMerge = {"PrintPreview", "TimetableGrid"};
-
 std::vector<const char*> WindowNames()
 {
     std::vector<const char*> names;
@@ -391,7 +386,6 @@ TEST_P(ScreenSweep, TheWindowLiesOnTheScreenWithItsButtons)
     ASSERT_TRUE(screen_sweep::smallScreen);
     ASSERT_EQ(window().screen()->geometry().size(), QSize(800, 600)) << "the offscreen platform's screen";
     const std::string name = GetParam();
-    if (screen_sweep::kAfterMerge.count(name)) GTEST_SKIP() << name << " is fitted to the screen on another branch";
     screen_sweep::Windows().at(name)(*this);
 }
 
@@ -423,7 +417,6 @@ using screen_sweep::LongDayTitle;
 // name is shortened there, whole in the title cell's tip.
 TEST_F(LongDayTitle, TheGridsCellsStayInViewBesideIt)
 {
-    if (screen_sweep::kAfterMerge.count("TimetableGrid")) GTEST_SKIP() << "the grid's title column, on another branch";
     const int32_t timetable = school.AddClassTimetable(school.AddClass(QStringLiteral("7B")));
     ShowWindow();
     for (const bool timeOnTop : {true, false}) {

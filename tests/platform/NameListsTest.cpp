@@ -58,7 +58,7 @@ const std::vector<HostileName>& HostileNames()
 
 // What a one-line place shows of a name: its entry's text, the entry's
 // height beside an ordinary entry's, and the tip a rest on it brings.
-struct Seen {
+struct SeenEntry {
     QString text;
     int height = 0;
     int ordinaryHeight = 0;
@@ -73,7 +73,7 @@ QString EntryText(const QAbstractItemView& view, const QModelIndex& index)
     return delegate ? delegate->displayText(index.data(), {}) : QString();
 }
 
-Seen InAList(const QString& name)
+SeenEntry InAList(const QString& name)
 {
     QListWidget list;
     NameLists::FitToWidth(list);
@@ -88,7 +88,7 @@ Seen InAList(const QString& name)
             HoverTip(*list.viewport(), list.visualRect(index).center())};
 }
 
-Seen InADropDown(const QString& name)
+SeenEntry InADropDown(const QString& name)
 {
     const std::unique_ptr<QComboBox> combo(NameLists::NewCombo(nullptr, 12));
     combo->addItems({QStringLiteral("Lab"), name});
@@ -98,7 +98,7 @@ Seen InADropDown(const QString& name)
     combo->showPopup();
     QAbstractItemView& view = *combo->view();
     const QModelIndex index = combo->model()->index(1, 0);
-    Seen seen{EntryText(view, index),
+    SeenEntry seen{EntryText(view, index),
               view.visualRect(index).height(),
               view.visualRect(combo->model()->index(0, 0)).height(),
               {}};
@@ -116,7 +116,7 @@ QString DrawnMenuText(QString text)
     return text.replace(QStringLiteral("&&"), QStringLiteral("&"));
 }
 
-Seen InAMenu(const QString& name)
+SeenEntry InAMenu(const QString& name)
 {
     QMenu menu;
     NameLists::TipsOfShortenedNames(menu);
@@ -128,7 +128,7 @@ Seen InAMenu(const QString& name)
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&menu));
     EXPECT_LE(menu.width(), area.width());
     const QRect shown = menu.actionGeometry(entry);
-    Seen seen{DrawnMenuText(entry->text()), shown.height(), menu.actionGeometry(menu.actions()[0]).height(),
+    SeenEntry seen{DrawnMenuText(entry->text()), shown.height(), menu.actionGeometry(menu.actions()[0]).height(),
               HoverTip(menu, shown.center())};
     EXPECT_TRUE(seen.text.endsWith(QStringLiteral(" - Selected")));
     seen.text.chop(11);
@@ -137,7 +137,7 @@ Seen InAMenu(const QString& name)
 
 struct Place {
     const char* kind;
-    std::function<Seen(const QString&)> show;
+    std::function<SeenEntry(const QString&)> show;
 };
 
 } // namespace
@@ -180,7 +180,7 @@ TEST(NameLists, EveryOneLinePlaceShowsAnyNameOnOneLineWithItsTipAsTyped)
         for (const HostileName& hostile : HostileNames()) {
             SCOPED_TRACE(std::string(place.kind) + " with " + hostile.what);
             const QString& name = hostile.name;
-            const Seen seen = place.show(name);
+            const SeenEntry seen = place.show(name);
             EXPECT_EQ(seen.height, seen.ordinaryHeight);
             EXPECT_EQ(UserText::Lines(seen.text).size(), 1);
             EXPECT_FALSE(seen.text.contains(QLatin1Char('\t')));
