@@ -134,8 +134,8 @@ TEST_F(WorkingFiles, ANameOrPathThatLeavesNoRoomIsRefusedAndOneThatDoesOpens)
         {"the longest name that leaves room", dir.filePath(nameOf(kLongestName)), Refusal::None},
         {"the longest name, its lock left by a crash", dir.filePath(nameOf(kLongestName)), Refusal::None, true},
         // The journal has room beside it, but a lock left there could never be taken over.
-        {"a name a byte longer, its lock left by a crash", dir.filePath(nameOf(kLongestName + 1)),
-         Refusal::NameTooLong, true},
+        {"a name a byte longer, its lock left by a crash", dir.filePath(nameOf(kLongestName + 1)), Refusal::NameTooLong,
+         true},
         {"the longest name the journal has room for", dir.filePath(nameOf(255 - 8)), Refusal::NameTooLong},
         {"the longest name the system allows", dir.filePath(nameOf(255)), Refusal::NameTooLong},
         {"two-byte letters, the longest that leaves room", dir.filePath(nameOf(kLongestName, u'é')), Refusal::None},
