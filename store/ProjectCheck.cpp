@@ -2,6 +2,7 @@
 
 #include "store/ProjectSchema.h"
 
+#include <QByteArrayView>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <climits>
 #include <memory>
+#include <string_view>
 
 namespace ProjectCheck {
 namespace {
@@ -97,9 +99,16 @@ ProjectFault checkSound(sqlite3* db)
     return {};
 }
 
-// The longest suffix of a working file beside a project: SQLite's journal
-// (ProjectLock's ".lock" is shorter).
-constexpr qsizetype kLongestSuffix = sizeof("-journal") - 1;
+// SQLite's journal beside a project; SQLite counts it in its path limit.
+constexpr std::string_view kJournal = "-journal";
+
+// What each working file adds to the project's name: the journal, the lock
+// file, and the file that makes taking over a left lock a step only one
+// program takes at a time.
+constexpr std::string_view kWorkingSuffixes[] = {kJournal, ".lock", ".lock.rmlock"};
+
+constexpr qsizetype kLongestSuffix = qsizetype(
+    std::ranges::max(kWorkingSuffixes, {}, [](std::string_view suffix) { return suffix.size(); }).size());
 
 // The longest file name in `folder`, in bytes.
 qsizetype nameLimit(const QByteArray& folder)
@@ -108,22 +117,38 @@ qsizetype nameLimit(const QByteArray& folder)
     return limit > 0 ? limit : NAME_MAX;
 }
 
-// The longest path, in bytes, that both the system and SQLite take: SQLite
-// refuses a database whose path and "-journal" outgrow its path buffer,
-// which is shorter than the system's.
-qsizetype pathLimit(const QByteArray& folder)
+// The longest path, in bytes, the system takes in `folder`.
+qsizetype systemPathLimit(const QByteArray& folder)
 {
-    const long system = pathconf(folder.constData(), _PC_PATH_MAX);
-    const qsizetype withoutNul = (system > 0 ? system : PATH_MAX) - 1;
+    const long limit = pathconf(folder.constData(), _PC_PATH_MAX);
+    return (limit > 0 ? limit : PATH_MAX) - 1; // without the closing NUL
+}
+
+// SQLite refuses a database whose path and "-journal" outgrow its path
+// buffer, which is shorter than the system's.
+bool sqliteTakes(qsizetype pathBytes)
+{
     const sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
-    return vfs ? std::min<qsizetype>(withoutNul, vfs->mxPathname) : withoutNul;
+    return !vfs || pathBytes + qsizetype(kJournal.size()) <= vfs->mxPathname;
+}
+
+// The first line of a database of SQLite 2, the format of the old projects.
+constexpr QByteArrayView kOldFormatHeader = "** This file contains an SQLite 2";
+
+// The old format is told by the file's first bytes, which SQLite 3 cannot read.
+ProjectFault checkFormat(sqlite3* db)
+{
+    QFile file(QString::fromUtf8(sqlite3_db_filename(db, "main")));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    if (file.read(kOldFormatHeader.size()).startsWith(kOldFormatHeader)) return {Refusal::OldFormat, {}};
+    return {};
 }
 
 } // namespace
 
 ProjectFault Check(sqlite3* db)
 {
-    for (const auto check : {checkColumnNaming, checkColumns, checkSound})
+    for (const auto check : {checkFormat, checkColumnNaming, checkColumns, checkSound})
         if (ProjectFault fault = check(db)) return fault;
     return {};
 }
@@ -144,7 +169,9 @@ ProjectFault RoomForWorkingFiles(const QString& canonicalPath)
     const QByteArray folder = QFile::encodeName(file.path());
     if (QFile::encodeName(file.fileName()).size() + kLongestSuffix > nameLimit(folder))
         return {Refusal::NameTooLong, {}};
-    if (QFile::encodeName(canonicalPath).size() + kLongestSuffix > pathLimit(folder)) return {Refusal::PathTooLong, {}};
+    const qsizetype pathBytes = QFile::encodeName(canonicalPath).size();
+    if (pathBytes + kLongestSuffix > systemPathLimit(folder) || !sqliteTakes(pathBytes))
+        return {Refusal::PathTooLong, {}};
     return {};
 }
 
@@ -156,6 +183,8 @@ QString Reason(const ProjectFault& fault)
     case Refusal::ReadOnly: return QStringLiteral("The file is read-only, or its folder cannot be written to.");
     case Refusal::NotProject:
         return QStringLiteral("The file is not a Periodix project: it may be another program's database.");
+    case Refusal::OldFormat:
+        return QStringLiteral("The file is a Periodix project of the old format, which this version does not open.");
     case Refusal::Damaged:
         return fault.detail.isEmpty() ? QStringLiteral("The project file is damaged.")
                                       : QStringLiteral("The project file is damaged (%1).").arg(fault.detail);

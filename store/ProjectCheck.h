@@ -10,6 +10,7 @@ enum class Refusal {
     Missing, // no such file
     ReadOnly, // the file, or its folder, cannot be written
     NotProject, // not an SQLite database, or one without the project's tables
+    OldFormat, // a project of the old format (an SQLite 2 database), which this version does not open
     Damaged, // parts of the project are missing, or SQLite finds the file unsound
     InUse, // another program has the project open
     DiskFull, // the disk holding the project has no room for the writes an open makes
@@ -27,20 +28,23 @@ struct ProjectFault {
 namespace ProjectCheck {
 
 // Checks the database just opened on `db`, reading only, so a file it
-// refuses stays as it was: SQLite names result columns as their select
-// lists write them, the file holds every table and column of the project
-// schema, and SQLite's integrity check finds its pages, records and
-// indexes sound.
+// refuses stays as it was: it is not a project of the old format, SQLite
+// names result columns as their select lists write them, the file holds
+// every table and column of the project schema, and SQLite's integrity
+// check finds its pages, records and indexes sound.
 ProjectFault Check(sqlite3* db);
 
 // A project refused as in use, naming its lock file and, when the lock file
 // tells them (`pid` above 0), the process and computer that hold it.
 ProjectFault InUse(const QString& lockFile, qint64 pid = 0, const QString& computer = {});
 
-// Whether the working files that SQLite and ProjectLock make beside the
-// project at `canonicalPath` ("-journal", ".lock") can be named there: their
-// names within the folder's name limit, their paths within the system's and
-// SQLite's path limits, counted in bytes as the file system names them.
+// Whether the working files made beside the project at `canonicalPath` can
+// be named there: SQLite's "-journal", ProjectLock's ".lock", and the
+// ".lock.rmlock" Qt makes while it takes over a lock left by a program that
+// ended. Their names within the folder's name limit, their paths within the
+// system's path limit and the project's (with "-journal") within SQLite's,
+// counted in bytes as the file system names them. SQLite must be given the
+// same path, not one whose ".." or links make it longer on the way.
 ProjectFault RoomForWorkingFiles(const QString& canonicalPath);
 
 // The line a refusal message adds to say why the file was refused.

@@ -169,8 +169,11 @@ bool clsSQLite::DBOpen(const QString& File_Name, int32_t /*Mode*/)
         openFault_ = {Refusal::Missing, {}};
         return false;
     }
+    // The engine gets the path the working files were checked for: a ".."
+    // would make it resolve a longer path on the way than it can take.
+    const QString clean = QFileInfo(File_Name).canonicalFilePath();
     sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(File_Name.toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    const int rc = sqlite3_open_v2(clean.toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
     DB_Handle.reset(raw);
     if (rc != SQLITE_OK) return refuse({Refusal::NotProject, {}});
     // Another process holding the file briefly makes a statement wait, not fail.

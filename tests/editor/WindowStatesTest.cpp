@@ -157,8 +157,9 @@ TEST_F(ShellTest, CancelledOpenChangesNothing)
 }
 
 // A file that cannot be opened, that the engine opens but holds no
-// project, that is damaged or that another program has open is refused,
-// saying why; the program goes on with no project.
+// project, that is a project of the old format, that is damaged or that
+// another program has open is refused, saying why; the program goes on
+// with no project.
 TEST_F(ShellTest, FailedOpenReportsAndLeavesNoProject)
 {
     TestProject project;
@@ -173,6 +174,11 @@ TEST_F(ShellTest, FailedOpenReportsAndLeavesNoProject)
     const QString damaged = project.Folder() + QStringLiteral("/damaged.prdx");
     ASSERT_TRUE(QFile::copy(project.Path(), damaged));
     DamagedProject::RunSql(damaged, "ALTER TABLE Slot DROP COLUMN DOW");
+    const QString oldFormat = project.Folder() + QStringLiteral("/old.prdx");
+    QFile old(oldFormat);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write(QByteArray("** This file contains an SQLite 2.1 database **") + QByteArray(1024, '\0'));
+    old.close();
     const QString inUse = project.Folder() + QStringLiteral("/in use.prdx");
     ASSERT_TRUE(QFile::copy(project.Path(), inUse));
     OtherProgram other(inUse);
@@ -180,6 +186,7 @@ TEST_F(ShellTest, FailedOpenReportsAndLeavesNoProject)
     frmMain& w = frmMain::Instance();
     const std::pair<QString, ProjectFault> cases[] = {{missing, {Refusal::Missing, {}}},
                                                       {notes, {Refusal::NotProject, {}}},
+                                                      {oldFormat, {Refusal::OldFormat, {}}},
                                                       {damaged, {Refusal::Damaged, QStringLiteral("missing slot.dow")}},
                                                       {inUse, ProjectLock::InUseFault(inUse)}};
     for (const auto& [bad, fault] : cases) {

@@ -191,16 +191,21 @@ TEST(Connection, OpenRefusesWhatIsNotAProject)
     struct Case {
         const char* name;
         QByteArray bytes;
+        Refusal refusal;
     };
     const Case cases[] = {
-        {"text.prdx", "just some text, not a database\n"},
-        {"empty.prdx", ""},
-        {"v2.prdx", QByteArray("** This file contains an SQLite 2.1 database **") + QByteArray(1024, '\0')},
+        {"text.prdx", "just some text, not a database\n", Refusal::NotProject},
+        {"empty.prdx", "", Refusal::NotProject},
+        // The old projects' format: told as such, not as some other program's file.
+        {"v2.prdx", QByteArray("** This file contains an SQLite 2.1 database **") + QByteArray(1024, '\0'),
+         Refusal::OldFormat},
+        {"short.prdx", "** This file", Refusal::NotProject},
     };
     for (const auto& c : cases) {
         const QString path = writeFile(dir, c.name, c.bytes);
         EXPECT_FALSE(SQLite().DBOpen(path, 0)) << c.name;
-        EXPECT_EQ(SQLite().OpenFault().refusal, Refusal::NotProject) << c.name;
+        EXPECT_EQ(SQLite().OpenFault().refusal, c.refusal) << c.name;
+        EXPECT_EQ(DamagedProject::Bytes(path), c.bytes) << c.name;
         EXPECT_FALSE(SQLite().IsDBOpen()) << c.name;
         EXPECT_EQ(SQLite().GetDBFilename(), QString()) << c.name;
     }
@@ -309,12 +314,14 @@ TEST(Connection, AnIndexThatListsADeletedRowIsRefusedAndLeftAsItWas)
 TEST(Connection, RefusalReasonsTellTheCasesApart)
 {
     QStringList reasons;
-    for (const Refusal r : {Refusal::Missing, Refusal::ReadOnly, Refusal::NotProject, Refusal::Damaged, Refusal::InUse,
-                            Refusal::DiskFull, Refusal::NameTooLong, Refusal::PathTooLong})
+    for (const Refusal r : {Refusal::Missing, Refusal::ReadOnly, Refusal::NotProject, Refusal::OldFormat,
+                            Refusal::Damaged, Refusal::InUse, Refusal::DiskFull, Refusal::NameTooLong,
+                            Refusal::PathTooLong})
         reasons << ProjectCheck::Reason({r, {}});
     EXPECT_EQ(reasons.removeDuplicates(), 0);
     EXPECT_TRUE(reasons.filter(QStringLiteral("read-only")).size() == 1);
     EXPECT_TRUE(reasons.filter(QStringLiteral("another program's database")).size() == 1);
+    EXPECT_TRUE(reasons.filter(QStringLiteral("old format")).size() == 1);
     EXPECT_TRUE(reasons.filter(QStringLiteral("damaged")).size() == 1);
     EXPECT_TRUE(reasons.filter(QStringLiteral("another Periodix program has it open")).size() == 1);
     EXPECT_TRUE(reasons.filter(QStringLiteral("full")).size() == 1);

@@ -1,14 +1,18 @@
 // A project needs room beside it for its working files (SQLite's journal,
-// the lock file): a name or path that leaves none is refused as too long,
-// before anything is made, and one that leaves room keeps working.
+// the lock file, the file that takes over a lock left by a program that
+// ended): a name or path that leaves none is refused as too long, before
+// anything is made, and one that leaves room keeps working, also after a
+// crash.
 #include "fixture/DamagedProject.h"
 #include "fixture/TestProject.h"
 #include "store/ModMain.h"
 #include "store/Project.h"
 #include "store/ProjectSetup.h"
+#include "support/OtherProgram.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -17,9 +21,10 @@
 namespace {
 
 // Measured on this system's file systems (a name of at most 255 bytes) and
-// SQLite (a path of at most 512 bytes, its journal's included): the
-// journal's "-journal" is the longest working file's suffix.
-constexpr int kLongestName = 255 - 8;
+// SQLite (a path of at most 512 bytes, its journal's included): the longest
+// working file's name is Qt's ".lock.rmlock", made while a left lock is
+// taken over, and SQLite counts the path of its "-journal".
+constexpr int kLongestName = 255 - 12;
 constexpr int kLongestPath = 512 - 8;
 
 qsizetype bytes(const QString& path)
@@ -50,6 +55,36 @@ QString copyOfBlank(const QString& path)
     EXPECT_TRUE(QFile::copy(TestProject::BlankDb(), path)) << path.toStdString();
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     return path;
+}
+
+// A short path to a file, whose ".." climb out of folders deeper than
+// SQLite's path limit.
+QString pathThroughDots(const QString& root)
+{
+    const QString deep = root + u'/' + QString(250, u'd') + u'/' + QString(250, u'd') + u'/' + QString(250, u'd');
+    EXPECT_TRUE(QDir().mkpath(deep));
+    return deep + QStringLiteral("/../../../") + nameOf(20);
+}
+
+// The project's lock as a program that ended left it: taken, then killed.
+void leaveLock(const QString& path)
+{
+    OtherProgram crashed(path);
+    crashed.Kill();
+    ASSERT_TRUE(QFile::exists(path + QStringLiteral(".lock")));
+}
+
+// What Qt itself makes of a lock left beside the file by a program that
+// ended: whether it takes it over.
+bool leftLockTakenOver(const QString& path)
+{
+    leaveLock(path);
+    QLockFile lock(path + QStringLiteral(".lock"));
+    lock.setStaleLockTime(0);
+    const bool taken = lock.tryLock(0);
+    lock.unlock();
+    QFile::remove(path + QStringLiteral(".lock"));
+    return taken;
 }
 
 // What the engine itself makes of the file: opened, and a write made, journal included.
@@ -90,13 +125,18 @@ TEST_F(WorkingFiles, ANameOrPathThatLeavesNoRoomIsRefusedAndOneThatDoesOpens)
         const char* name;
         QString path;
         Refusal refusal;
+        bool lockLeft = false; // by a program that ended without closing the project
     };
     const QString linked = copyOfBlank(dir.filePath(nameOf(250)));
     const QString link = dir.filePath(QStringLiteral("link.PRDX"));
     ASSERT_TRUE(QFile::link(linked, link));
     const Case cases[] = {
         {"the longest name that leaves room", dir.filePath(nameOf(kLongestName)), Refusal::None},
-        {"a name a byte longer", dir.filePath(nameOf(kLongestName + 1)), Refusal::NameTooLong},
+        {"the longest name, its lock left by a crash", dir.filePath(nameOf(kLongestName)), Refusal::None, true},
+        // The journal has room beside it, but a lock left there could never be taken over.
+        {"a name a byte longer, its lock left by a crash", dir.filePath(nameOf(kLongestName + 1)), Refusal::NameTooLong,
+         true},
+        {"the longest name the journal has room for", dir.filePath(nameOf(255 - 8)), Refusal::NameTooLong},
         {"the longest name the system allows", dir.filePath(nameOf(255)), Refusal::NameTooLong},
         {"two-byte letters, the longest that leaves room", dir.filePath(nameOf(kLongestName, u'é')), Refusal::None},
         {"two-byte letters, fewer letters than bytes allowed", dir.filePath(nameOf(kLongestName + 2, u'é')),
@@ -106,10 +146,12 @@ TEST_F(WorkingFiles, ANameOrPathThatLeavesNoRoomIsRefusedAndOneThatDoesOpens)
         {"the longest path that leaves room", pathOf(dir.path() + QStringLiteral("/a"), kLongestPath), Refusal::None},
         {"a path a byte longer", pathOf(dir.path() + QStringLiteral("/b"), kLongestPath + 1), Refusal::PathTooLong},
         {"a path near the system's limit", pathOf(dir.path() + QStringLiteral("/c"), 4090), Refusal::PathTooLong},
+        {"a short path through a long one and back", pathThroughDots(dir.path() + QStringLiteral("/e")), Refusal::None},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(bytes(c.path)) + " bytes");
         if (!QFile::exists(c.path)) copyOfBlank(c.path);
+        if (c.lockLeft) leaveLock(c.path);
         const QByteArray before = DamagedProject::Bytes(c.path);
         const QStringList filesBefore = filesUnder(dir.path());
 
@@ -123,7 +165,9 @@ TEST_F(WorkingFiles, ANameOrPathThatLeavesNoRoomIsRefusedAndOneThatDoesOpens)
         } else {
             EXPECT_EQ(DamagedProject::Bytes(c.path), before);
             EXPECT_EQ(filesUnder(dir.path()), filesBefore); // no lock, no journal
-            EXPECT_FALSE(engineWrites(c.path)); // the refusal is true: the engine cannot write it either
+            QFile::remove(c.path + QStringLiteral(".lock"));
+            // The refusal is true: the engine cannot write it, or Qt cannot take over its lock after a crash.
+            EXPECT_FALSE(engineWrites(c.path) && leftLockTakenOver(c.path));
         }
     }
 }

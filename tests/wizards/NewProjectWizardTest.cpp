@@ -383,10 +383,11 @@ TEST_F(NewProjectWizardTest, CopyFailureEndsTheWizardWithNoProject)
 
 // A name the system takes for a file but not for the project's working
 // files beside it is refused before anything is made: no project, no lock,
-// no journal, no half-made copy.
+// no journal, no half-made copy. At 244 bytes the journal would fit, but a
+// lock left by a crash could not be taken over.
 TEST_F(NewProjectWizardTest, ANameThatLeavesNoRoomForWorkingFilesIsRefusedBeforeAnythingIsMade)
 {
-    const QString target = Path(QString(245, u'n') + QStringLiteral(".PRDX"));
+    const QString target = Path(QString(239, u'n') + QStringLiteral(".PRDX"));
     RunWizard({{kWelcome, ClickNext()}}, {target}, {MsgBox::vbOK});
     ASSERT_EQ(prompts.size(), 1);
     EXPECT_EQ(prompts[0],
