@@ -63,6 +63,7 @@ void ResourcePanel::buildPanel(const QString& plural, const QString& nameLabelNa
     list_ = new FlexGrid(listPanel);
     list_->setObjectName(QStringLiteral("g%1").arg(kind));
     list_->SetStretchCol(ResourceLists::NameCol); // names are not cut while the panel has room
+    list_->SetOneLineCells(true);
     listBox->addWidget(list_);
 
     column->addWidget(buildTitle(plural, nameLabelName, nameLabelText));

@@ -52,6 +52,7 @@ void frmTableOpen::buildGrid()
     g->SetFixedCols(0);
     g->SetAllowUserResizing(FlexGrid::ResizeColumns);
     g->SetSortOnTitleClick(true);
+    g->SetOneLineCells(true);
     g->SetColWidth(0, 3600);
     g->SetColWidth(1, 1500);
     g->SetColWidth(2, 1800);

@@ -464,6 +464,12 @@ void FlexGrid::SetFixedCols(int n)
     viewport()->update();
 }
 
+void FlexGrid::SetOneLineCells(bool on)
+{
+    oneLine_ = on;
+    viewport()->update();
+}
+
 void FlexGrid::SetAllowUserResizing(int mode)
 {
     resizing_ = std::clamp(mode, int(ResizeNone), int(ResizeBoth));

@@ -108,6 +108,10 @@ public:
     // descending when clicked again; AfterSort follows.
     bool SortOnTitleClick() const { return sortOnTitle_; }
     void SetSortOnTitleClick(bool on) { sortOnTitle_ = on; }
+    // A list of names, one to a row: each cell shows its text on one line,
+    // a tab or line break as a blank, and the text as it is in its tip.
+    bool OneLineCells() const { return oneLine_; }
+    void SetOneLineCells(bool on);
 
     int ColAlignment(int c) const; // the code last set, 9 (general) when never set
     // Alignment of the current cell alone, over its column's; the same codes
@@ -228,6 +232,7 @@ private:
     int fixedRows_ = 1, fixedCols_ = 0;
     int resizing_ = ResizeNone;
     bool sortOnTitle_ = false;
+    bool oneLine_ = false;
     int sortCol_ = -1, sortOrder_ = 0;
 
     // Mouse state between press and release.

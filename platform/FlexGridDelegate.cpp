@@ -56,6 +56,11 @@ QString FlexGridDelegate::ShownText(const QString& text, const QSize& room, cons
     return shown.join(QLatin1Char('\n'));
 }
 
+QString FlexGridDelegate::ShownOnOneLine(const QString& text, const QSize& room)
+{
+    return UserText::OneLine(UserText::Bounded(text, unitsAcross(room.width())));
+}
+
 void FlexGridDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
 {
     QStyledItemDelegate::initStyleOption(option, index);
@@ -64,6 +69,11 @@ void FlexGridDelegate::initStyleOption(QStyleOptionViewItem* option, const QMode
     const QSize room = option->rect.isEmpty() ? QSize(4096, 4096) : option->rect.size();
     // The display text comes with each LF made a line separator, the one
     // break the style reads alike when it draws and when it measures.
+    if (grid_->OneLineCells()) {
+        // From the cell itself: the display text has its LFs made separators.
+        option->text = ShownOnOneLine(index.data(Qt::DisplayRole).toString(), room);
+        return;
+    }
     const QString text = QString(option->text).replace(QChar::LineSeparator, QLatin1Char('\n'));
     option->text = ShownText(text, room, option->fontMetrics).replace(QLatin1Char('\n'), QChar::LineSeparator);
 }

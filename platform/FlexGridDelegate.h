@@ -20,8 +20,10 @@ public:
     // million letters cost what a cell holds. A text the room shows whole
     // comes back whole.
     static QString ShownText(const QString& text, const QSize& room, const QFontMetrics& metrics);
+    // The same on one line: the text's tabs and line breaks as blanks.
+    static QString ShownOnOneLine(const QString& text, const QSize& room);
 
-protected:
+    // The option a cell is drawn and measured with: its text as shown.
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 
 private:

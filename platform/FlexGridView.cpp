@@ -173,6 +173,11 @@ void FlexGrid::scrollContentsBy(int dx, int dy)
 bool FlexGrid::showsWhole(const QString& text, const QRect& cell) const
 {
     const QFontMetrics metrics = fontMetrics();
+    if (oneLine_) {
+        // A name shown with blanks for its tabs or breaks is not shown as typed.
+        const QString line = FlexGridDelegate::ShownOnOneLine(text, cell.size());
+        return line == text && metrics.horizontalAdvance(line) + 8 <= cell.width();
+    }
     const QString shown = FlexGridDelegate::ShownText(text, cell.size(), metrics);
     // Line feeds for CR LF make a text at most half as long: far longer is cut.
     if (text.size() > 2 * shown.size() || shown != UserText::WithLineFeeds(text)) return false;

@@ -49,6 +49,7 @@ frmCapacityReport::frmCapacityReport(QWidget* parent) : QDialog(parent)
     Label2->setObjectName(QStringLiteral("Label2"));
     g = new FlexGrid(this);
     g->setObjectName(QStringLiteral("g"));
+    g->SetOneLineCells(true);
     cmdCancel = new QPushButton(QStringLiteral("Close"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setDefault(true);

@@ -2,6 +2,8 @@
 // entry and whole in the entry's tooltip; a name shown whole has none.
 // Every one-line place (a list's entry, a drop-down's entry, a menu's
 // entry) shows a name on one line, whatever another tool wrote in it.
+#include "platform/FlexGrid.h"
+#include "platform/FlexGridDelegate.h"
 #include "platform/NameLists.h"
 #include "platform/UserText.h"
 #include "support/ShownTip.h"
@@ -135,6 +137,28 @@ SeenEntry InAMenu(const QString& name)
     return seen;
 }
 
+// A list grid, as the resource lists, Open Timetable and the capacity
+// report show names: the text its delegate draws and measures.
+SeenEntry InAGridList(const QString& name)
+{
+    FlexGrid grid;
+    grid.SetOneLineCells(true);
+    grid.SetRows(3);
+    grid.SetTextMatrix(1, 0, QStringLiteral("Lab"));
+    grid.SetTextMatrix(2, 0, name);
+    grid.resize(240, 160);
+    grid.show();
+    EXPECT_EQ(grid.TextMatrix(2, 0), name) << "the cell keeps the stored name";
+    const QModelIndex index = grid.model()->index(2, 0);
+    QStyleOptionViewItem option;
+    option.rect = grid.visualRect(index);
+    option.fontMetrics = grid.fontMetrics();
+    static_cast<const FlexGridDelegate*>(grid.itemDelegate())->initStyleOption(&option, index);
+    const bool cut = grid.fontMetrics().horizontalAdvance(option.text) + 8 > option.rect.width();
+    return {cut ? option.text.left(200) + QChar(0x2026) : option.text, option.rect.height(),
+            grid.visualRect(grid.model()->index(1, 0)).height(), HoverTip(*grid.viewport(), option.rect.center())};
+}
+
 struct Place {
     const char* kind;
     std::function<SeenEntry(const QString&)> show;
@@ -175,7 +199,8 @@ TEST(NameLists, ADropDownListIsAsWideWhateverItsNames)
 // name, and a tip as typed whenever the entry does not show it as typed.
 TEST(NameLists, EveryOneLinePlaceShowsAnyNameOnOneLineWithItsTipAsTyped)
 {
-    const std::vector<Place> places{{"a list", InAList}, {"a drop-down", InADropDown}, {"a menu", InAMenu}};
+    const std::vector<Place> places{
+        {"a list", InAList}, {"a drop-down", InADropDown}, {"a menu", InAMenu}, {"a grid list", InAGridList}};
     for (const Place& place : places) {
         for (const HostileName& hostile : HostileNames()) {
             SCOPED_TRACE(std::string(place.kind) + " with " + hostile.what);
