@@ -135,9 +135,11 @@ BENCHMARK(Print_BuildAllTimetablesTenTimesSchool)->Unit(benchmark::kMillisecond)
 
 // A cell of the usual size (1000 by 1000 twips) holding a word of a
 // million letters: cut to what the cell can show before it is laid out.
-void Print_CellOfA1MBWord(benchmark::State& state)
+// Argument 0: one word of a million letters; 1: a million letters of words.
+void Print_CellOfA1MBText(benchmark::State& state)
 {
-    const QString word(1 << 20, QLatin1Char('m'));
+    const QString word = state.range(0) ? QStringLiteral("Upper school ").repeated(80'000)
+                                        : QString(1 << 20, QLatin1Char('m'));
     const PrintText::Style style{QStringLiteral("Times New Roman"), 12, false};
     const QRectF box(30, 30, 940, 940);
     QImage image(50, 50, QImage::Format_RGB32);
@@ -147,6 +149,6 @@ void Print_CellOfA1MBWord(benchmark::State& state)
         PrintText::Draw(painter, box, PrintText::Fit(style, box.size(), word));
     }
 }
-BENCHMARK(Print_CellOfA1MBWord)->Unit(benchmark::kMillisecond);
+BENCHMARK(Print_CellOfA1MBText)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -89,9 +89,25 @@ struct Measure {
     {
         const QString head = UserText::StartOf(text, UnitsOnALine(width));
         if (!more && head.size() == text.size() && metrics.horizontalAdvance(head) <= width) return head;
-        const QString cut = metrics.elidedText(head + kEllipsis, Qt::ElideRight, width);
-        const bool noneKept = cut.size() <= 1 && !head.isEmpty();
-        return noneKept || metrics.horizontalAdvance(cut) > width ? head : cut;
+        const QString cut = Shortened(head);
+        return cut.isEmpty() ? head : cut;
+    }
+
+    // The start of `head` ending with "…" that fits the width; empty where
+    // not even a character and "…" do.
+    QString Shortened(const QString& head) const
+    {
+        QString cut = metrics.elidedText(head + kEllipsis, Qt::ElideRight, width);
+        if (cut.size() <= 1 && !head.isEmpty()) return {};
+        // The elision may measure a fallback font's glyphs apart from the
+        // whole line: step back a character at a time until the line fits.
+        while (cut.size() > 1 && metrics.horizontalAdvance(cut) > width) {
+            QString start = cut.chopped(1);
+            start = UserText::StartOf(start, start.size() - 1);
+            if (start.isEmpty()) return {};
+            cut = start + kEllipsis;
+        }
+        return metrics.horizontalAdvance(cut) > width ? QString() : cut;
     }
 };
 

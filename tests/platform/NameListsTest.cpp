@@ -6,6 +6,7 @@
 #include "platform/FlexGridDelegate.h"
 #include "platform/NameLists.h"
 #include "platform/UserText.h"
+#include "support/HostileNames.h"
 #include "support/ShownTip.h"
 
 #include <QAbstractItemView>
@@ -30,32 +31,6 @@ const QString kLongName = QStringLiteral("LaboratoryRoom").repeated(15).left(200
 QString TipOver(QListWidget& list, int row)
 {
     return HoverTip(*list.viewport(), list.visualItemRect(list.item(row)).center()).lines.join(QString());
-}
-
-struct HostileName {
-    const char* what;
-    QString name;
-};
-
-const std::vector<HostileName>& HostileNames()
-{
-    static const std::vector<HostileName> names{
-        {"markup", QStringLiteral("<h1>BIG</h1>")},
-        {"an escaped entity", QStringLiteral("&amp;lt;")},
-        {"an ampersand", QStringLiteral("Art & Design")},
-        {"10,000 letters", QStringLiteral("Abcdefghij").repeated(1000)},
-        {"1 MB", QStringLiteral("Upper school ").repeated(80'000)},
-        {"trailing blanks", QStringLiteral("Year 7   ")},
-        {"a tab", QStringLiteral("Room 4\there and there")},
-        {"CR LF", QStringLiteral("Upper\r\nschool")},
-        {"LF", QStringLiteral("Upper\nschool")},
-        {"a lone CR", QStringLiteral("Upper\rschool")},
-        {"right-to-left", QStringLiteral("מדעים 7")},
-        {"emoji", QStringLiteral("Choir 🎵🎶")},
-        {"joined emoji", QStringLiteral("Family 👨‍👩‍👧‍👦 club")},
-        {"combining marks", QStringLiteral("Ame\u0301lie e\u0301te\u0301")},
-    };
-    return names;
 }
 
 // What a one-line place shows of a name: its entry's text, the entry's

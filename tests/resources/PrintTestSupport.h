@@ -4,6 +4,7 @@
 
 #include "fixture/School.h"
 #include "store/ModMain.h"
+#include "support/HostileNames.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -14,22 +15,6 @@
 #include <cstdint>
 #include <utility>
 #include <vector>
-
-// Names as users and other tools write them, each named for what it tries.
-inline std::vector<std::pair<const char*, QString>> HostileNames()
-{
-    return {
-        {"markup", QStringLiteral("<h1>BIG</h1> &amp;lt;")},
-        {"10,000 letters", QString(10000, QLatin1Char('W'))},
-        {"1 MB word", QString(1 << 20, QLatin1Char('m'))},
-        {"trailing blanks", QStringLiteral("Room 101   ")},
-        {"tab", QStringLiteral("Lab\t3")},
-        {"line breaks of every kind", QStringLiteral("CR LF\r\nLF\nlone CR\rend")},
-        {"right to left", QStringLiteral("\u05DE\u05EA\u05DE\u05D8\u05D9\u05E7\u05D4 \u05DC\u05DB\u05D9\u05EA\u05D4")},
-        {"emoji", QStringLiteral("Art \U0001F3A8\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466")},
-        {"combining marks", QStringLiteral("Cafe\u0301 Zu\u0308rich n\u0303")},
-    };
-}
 
 // Pages of a PDF file as its page objects count them ("/Type /Page", not "/Pages").
 inline int PdfPageCount(const QString& path)
@@ -108,7 +93,9 @@ inline std::vector<int32_t> BuildHostileSchool(SchoolBuilder& school)
     std::vector<QString> names;
     QString huge;
     for (const auto& [what, name] : HostileNames()) {
-        if (name.size() > 100000) huge = name;
+        if (name.size() > 100000) {
+            if (huge.isEmpty()) huge = name; // the 1 MB word; a megabyte of words is tried cell by cell
+        }
         else names.push_back(name);
     }
     std::vector<int32_t> tutors, subjects, rooms, classes;

@@ -63,20 +63,28 @@ inline bool IsCutOf(const QFontMetricsF& metrics, double width, const QString& l
 // One wrapped line of a paragraph: its words, or one word too wide alone.
 struct WrappedLine {
     QString text;
-    QString rest; // the paragraph's words from this line on
+    qsizetype from = 0; // the paragraph's first word on this line
     bool tooWide = false;
 };
 
 // The words of a paragraph wrapped greedily, each line measured whole.
-inline std::vector<WrappedLine> WrappedParagraph(const QFontMetricsF& metrics, double width, const QString& paragraph)
-{
-    const QStringList words = TextWords(paragraph);
+struct WrappedParagraph {
+    QStringList words;
     std::vector<WrappedLine> lines;
-    const auto rest = [&words](qsizetype from) { return words.mid(from).join(QLatin1Char(' ')); };
-    for (qsizetype n = 0; n < words.size(); ++n) {
-        const QString& word = words[n];
+
+    // The paragraph's words from line `n` on; joined only when asked, as a
+    // paragraph of a million letters has tens of thousands of lines.
+    QString Rest(size_t n) const { return words.mid(lines[n].from).join(QLatin1Char(' ')); }
+};
+
+inline WrappedParagraph Wrapped(const QFontMetricsF& metrics, double width, const QString& paragraph)
+{
+    WrappedParagraph wrapped{TextWords(paragraph), {}};
+    std::vector<WrappedLine>& lines = wrapped.lines;
+    for (qsizetype n = 0; n < wrapped.words.size(); ++n) {
+        const QString& word = wrapped.words[n];
         if (WiderThan(metrics, width, word)) {
-            lines.push_back({word, rest(n), true});
+            lines.push_back({word, n, true});
             continue;
         }
         if (!lines.empty() && !lines.back().tooWide) {
@@ -86,10 +94,10 @@ inline std::vector<WrappedLine> WrappedParagraph(const QFontMetricsF& metrics, d
                 continue;
             }
         }
-        lines.push_back({word, rest(n), false});
+        lines.push_back({word, n, false});
     }
     if (lines.empty()) lines.push_back({});
-    return lines;
+    return wrapped;
 }
 
 enum class Kept { Whole, WordsShortened, LinesShortened };
@@ -128,17 +136,17 @@ inline Kept ExpectWordsKept(const QSizeF& box, const QString& text, const PrintT
         }
         return Kept::LinesShortened;
     }
-    std::vector<std::vector<WrappedLine>> wrapped;
+    std::vector<WrappedParagraph> wrapped;
     std::vector<qsizetype> shares;
     qsizetype needed = 0;
     for (const QString& paragraph : paragraphs) {
-        wrapped.push_back(WrappedParagraph(metrics, box.width(), paragraph));
+        wrapped.push_back(Wrapped(metrics, box.width(), paragraph));
         shares.push_back(1);
-        needed += qsizetype(wrapped.back().size());
+        needed += qsizetype(wrapped.back().lines.size());
     }
     for (qsizetype left = rows - paragraphs.size(), n = 0; left > 0 && n < needed; ++n) // in turn, first to last
         for (size_t p = 0; p < wrapped.size() && left > 0; ++p)
-            if (shares[p] < qsizetype(wrapped[p].size())) {
+            if (shares[p] < qsizetype(wrapped[p].lines.size())) {
                 ++shares[p];
                 --left;
             }
@@ -146,9 +154,9 @@ inline Kept ExpectWordsKept(const QSizeF& box, const QString& text, const PrintT
     qsizetype at = 0;
     for (size_t p = 0; p < wrapped.size() && at < f.lines.size(); ++p)
         for (qsizetype n = 0; n < shares[p] && at < f.lines.size(); ++n, ++at) {
-            const WrappedLine& expected = wrapped[p][size_t(n)];
-            const bool last = n + 1 == shares[p] && shares[p] < qsizetype(wrapped[p].size());
-            const QString& whole = last ? expected.rest : expected.text;
+            const WrappedLine& expected = wrapped[p].lines[size_t(n)];
+            const bool last = n + 1 == shares[p] && shares[p] < qsizetype(wrapped[p].lines.size());
+            const QString whole = last ? wrapped[p].Rest(size_t(n)) : expected.text;
             EXPECT_TRUE(IsCutOf(metrics, box.width(), f.lines[at], whole, last || expected.tooWide))
                 << "paragraph " << p << " line " << n << ": " << f.lines[at].left(100).toStdString() << " of "
                 << whole.left(100).toStdString();
