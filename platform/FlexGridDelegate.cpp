@@ -50,10 +50,7 @@ QString FlexGridDelegate::ShownText(const QString& text, const QSize& room, cons
     // More lines than fit (a fallback font's may be shorter, never half as
     // tall), so the last one in view still ends in "…".
     const qsizetype lines = std::max(0, room.height()) / std::max(1, metrics.lineSpacing() / 2) + 2;
-    QStringList shown = UserText::Lines(UserText::StartOf(text, lines * (perLine + 2)));
-    if (shown.size() > lines) shown.resize(lines);
-    for (QString& line : shown) line = UserText::Bounded(line, perLine);
-    return shown.join(QLatin1Char('\n'));
+    return UserText::FirstLines(text, lines, perLine).join(QLatin1Char('\n'));
 }
 
 QString FlexGridDelegate::ShownOnOneLine(const QString& text, const QSize& room)

@@ -52,6 +52,25 @@ QStringList Lines(const QString& text)
     return lines;
 }
 
+QStringList FirstLines(const QString& text, qsizetype count, qsizetype perLine)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; lines.size() < count; ++i) {
+        if (i < text.size() && !isBreak(text[i])) continue;
+        const qsizetype length = i - start;
+        // Only the ends of a long line are copied before it is cut.
+        lines << (length <= perLine + 2 * kAround
+                      ? Bounded(text.mid(start, length), perLine)
+                      : Bounded(text.mid(start, perLine + kAround) + text.mid(i - perLine - kAround, perLine + kAround),
+                                perLine));
+        if (i >= text.size()) break;
+        if (text[i] == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n')) ++i;
+        start = i + 1;
+    }
+    return lines;
+}
+
 QString OneLine(const QString& text)
 {
     QString line = Lines(text).join(QLatin1Char(' '));

@@ -27,6 +27,11 @@ QString WithLineFeeds(const QString& text);
 // longer than a place can show is cut with this before it is laid out.
 QString Bounded(const QString& text, qsizetype most);
 
+// The first `count` lines of the text as `Lines` reads them, each cut with
+// `Bounded` to about `perLine` units: a line of a million letters costs a
+// scan for its end, never a copy.
+QStringList FirstLines(const QString& text, qsizetype count, qsizetype perLine);
+
 // The start of `text` cut between characters, at most `most` units long.
 QString StartOf(const QString& text, qsizetype most);
 // The end of `text` cut between characters, at most `most` units long.

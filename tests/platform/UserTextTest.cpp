@@ -59,4 +59,19 @@ TEST(UserText, BoundedKeepsStartAndEndWithWholeCharacters)
     EXPECT_EQ(UserText::Bounded(QStringLiteral("short"), 5), QStringLiteral("short"));
 }
 
+// A cell of three names a megabyte each shows the start and end of each.
+TEST(UserText, FirstLinesCutEachLineAlone)
+{
+    const QString tutor = QStringLiteral("Dr ") + QString(1 << 20, QLatin1Char('a')) + QStringLiteral(" Jones");
+    const QString subject = QStringLiteral("Maths ") + QString(1 << 20, QLatin1Char('b'));
+    const QString text = tutor + QStringLiteral("\r\n") + subject + QStringLiteral("\rHall\nLab");
+    const QStringList lines = UserText::FirstLines(text, 3, 100);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[0], UserText::Bounded(tutor, 100));
+    EXPECT_EQ(lines[1], UserText::Bounded(subject, 100));
+    EXPECT_EQ(lines[2], QStringLiteral("Hall"));
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral(" Jones")));
+    EXPECT_EQ(UserText::FirstLines(QStringLiteral("Ms\rBaker\r\n"), 9, 100), UserText::Lines(QStringLiteral("Ms\rBaker\r\n")));
+}
+
 } // namespace
