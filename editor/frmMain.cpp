@@ -6,6 +6,7 @@
 #include "editor/SpecialPeriods.h"
 #include "platform/HelpWindow.h"
 #include "platform/MsgBox.h"
+#include "platform/NameLists.h"
 #include "platform/WindowPlacement.h"
 #include "platform/core/Settings.h"
 #include "store/Project.h"
@@ -61,9 +62,9 @@ frmMain::frmMain()
     buildMenus();
     buildToolBar();
     connectEditing();
-    statusPanel1 = new QLabel(this);
+    // A long path keeps its start and its file name in view.
+    statusPanel1 = NameLists::NewLabel(this, Qt::ElideMiddle);
     statusPanel1->setObjectName(QStringLiteral("StatusBarPanel1"));
-    statusPanel1->setTextFormat(Qt::PlainText); // a file name, never markup
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
     statusBar()->addWidget(statusPanel1, 1);
 }

@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHelpEvent>
+#include <QLabel>
+#include <QPainter>
 #include <QListView>
 #include <QMenu>
 #include <QProxyStyle>
@@ -70,6 +72,35 @@ public:
         tipWhenCut(*event, index.data(Qt::DisplayRole).toString(), item.fontMetrics, text.width() - 2 * margin, view);
         return true;
     }
+};
+
+class ElidingLabel : public QLabel {
+public:
+    ElidingLabel(QWidget* parent, Qt::TextElideMode elide) : QLabel(parent), elide_(elide)
+    {
+        setTextFormat(Qt::PlainText); // a name or a path, never markup
+        setSizePolicy(QSizePolicy::Ignored, sizePolicy().verticalPolicy());
+    }
+
+    QSize minimumSizeHint() const override { return {1, QLabel::minimumSizeHint().height()}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+        painter.drawText(room, int(alignment()), Shortened(text(), fontMetrics(), room.width(), elide_).text);
+    }
+
+    bool event(QEvent* e) override
+    {
+        if (e->type() != QEvent::ToolTip) return QLabel::event(e);
+        tipWhenCut(static_cast<QHelpEvent&>(*e), text(), fontMetrics(), contentsRect().width() - 2 * margin(), this);
+        return true;
+    }
+
+private:
+    Qt::TextElideMode elide_;
 };
 
 // A drop-down that opens as a list below the field, not as a menu over it:
@@ -187,6 +218,11 @@ ShownName Shortened(const QString& name, const QFontMetrics& metrics, int width,
     QString text = metrics.elidedText(OneLineShown(name), elide, std::max(width, 0));
     const bool whole = text == name;
     return {std::move(text), whole};
+}
+
+QLabel* NewLabel(QWidget* parent, Qt::TextElideMode elide)
+{
+    return new ElidingLabel(parent, elide);
 }
 
 QComboBox* NewCombo(QWidget* parent, int shownLength)

@@ -5,6 +5,7 @@
 
 class QAction;
 class QComboBox;
+class QLabel;
 class QFontMetrics;
 class QListView;
 class QMenu;
@@ -31,6 +32,11 @@ struct ShownName {
 };
 ShownName Shortened(const QString& name, const QFontMetrics& metrics, int width,
                     Qt::TextElideMode elide = Qt::ElideRight);
+
+// A label of one line for a name or a file's path, which never widens its
+// window: its text stays as set, shown shortened at `elide` to the label's
+// width and whole in its tip.
+QLabel* NewLabel(QWidget* parent, Qt::TextElideMode elide);
 
 // A drop-down list made wide for a name of `shownLength` characters.
 QComboBox* NewCombo(QWidget* parent, int shownLength);

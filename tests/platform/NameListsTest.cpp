@@ -11,6 +11,8 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QScreen>
@@ -202,4 +204,28 @@ TEST(NameLists, EveryOneLinePlaceShowsAnyNameOnOneLineWithItsTipAsTyped)
             }
         }
     }
+}
+
+// A path in a one-line label, as the status bar shows the project's: the
+// window keeps its width, the label keeps the path, and its tip shows it
+// whole; a path shown whole needs none.
+TEST(NameLists, ALabelKeepsItsWindowsWidthAndShowsALongPathInItsTip)
+{
+    const QString path = QStringLiteral("/home/office/") + QStringLiteral("Timetables_").repeated(40)
+        + QStringLiteral("/School.prdx");
+    QWidget window;
+    QLabel* label = NameLists::NewLabel(&window, Qt::ElideMiddle);
+    auto* layout = new QHBoxLayout(&window);
+    layout->addWidget(label);
+    label->setText(QStringLiteral("/home/a.prdx"));
+    const int width = window.sizeHint().width();
+    label->setText(path);
+    EXPECT_EQ(window.sizeHint().width(), width);
+    window.resize(300, 40);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(label->text(), path);
+    EXPECT_EQ(HoverTip(*label, label->rect().center()).lines.join(QString()), path);
+    label->setText(QStringLiteral("/home/a.prdx"));
+    EXPECT_FALSE(HoverTip(*label, label->rect().center()).shown);
 }
