@@ -3,7 +3,12 @@
 #include "platform/UserText.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QRawFont>
+#include <QTextLayout>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cmath>
@@ -257,6 +262,54 @@ int AlignmentOf(const QFontMetricsF& metrics, double width, const QString& line)
     return (line.isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
 }
 
+// An OpenType font without outlines: bitmaps only, as a colour emoji font.
+// CFF outlines are told by the maxp version, TrueType ones by their index.
+bool WithoutOutlines(const QRawFont& font)
+{
+    constexpr quint32 kCffVersion = 0x00005000;
+    const QByteArray maxp = font.fontTable("maxp");
+    if (maxp.size() < 4 || qFromBigEndian<quint32>(maxp.constData()) == kCffVersion) return false;
+    return font.fontTable("loca").isEmpty();
+}
+
+// Qt's PDF writer (the printer's too) cannot hold a font without outlines,
+// and writing its glyphs leaves that font's shared face at another size:
+// emoji on the screen then take the wrong room until the program restarts.
+// Where they cannot show they are not drawn.
+bool Drawable(const QPainter& painter, const QGlyphRun& run)
+{
+    const QPaintEngine* engine = painter.paintEngine();
+    return !(engine && engine->type() == QPaintEngine::Pdf && WithoutOutlines(run.rawFont()));
+}
+
+// The layout's text on one line, unwrapped, as QPainter::drawText lays it out.
+QTextLine OneLineOf(QTextLayout& layout, const QPainter& painter)
+{
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTextDirection(painter.layoutDirection());
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(kWidest);
+    layout.endLayout();
+    return line;
+}
+
+// A line centred down the box and placed across it as the alignment says,
+// where QPainter::drawText places it; drawn a run of glyphs of one font at
+// a time.
+void DrawLine(QPainter& painter, const QRectF& rect, int alignment, const QString& text)
+{
+    QTextLayout layout(text, painter.font(), painter.device());
+    const QTextLine line = OneLineOf(layout, painter);
+    const double room = rect.width() - line.horizontalAdvance();
+    const double across = (alignment & Qt::AlignRight) ? room : (alignment & Qt::AlignHCenter) ? room / 2 : 0;
+    const QPointF at(rect.left() + across, rect.top() + (rect.height() - line.height()) / 2);
+    for (const QGlyphRun& run : layout.glyphRuns())
+        if (Drawable(painter, run)) painter.drawGlyphRun(at, run);
+}
+
 } // namespace
 
 // Without hinting, text measures in proportion at every scale, so a text
@@ -305,8 +358,8 @@ void Draw(QPainter& painter, const QRectF& box, const Fitted& fitted)
     double y = box.center().y() - double(fitted.lines.size()) * fitted.lineHeight / 2;
     for (const QString& line : fitted.lines) {
         if (!line.isEmpty())
-            painter.drawText(QRectF(box.left(), y, box.width(), fitted.lineHeight),
-                             AlignmentOf(metrics, box.width(), line), line);
+            DrawLine(painter, QRectF(box.left(), y, box.width(), fitted.lineHeight),
+                     AlignmentOf(metrics, box.width(), line), line);
         y += fitted.lineHeight;
     }
     painter.restore();

@@ -3,10 +3,14 @@
 #include "resources/PrintDocument.h"
 #include "PrintTestSupport.h"
 
+#include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRawFont>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <QTextOption>
 
 #include <gtest/gtest.h>
@@ -182,6 +186,65 @@ TEST(PrintDocument, PdfHasThePagesOfThePreview)
         EXPECT_EQ(PdfPageCount(file), d.PageCount()) << rows << " rows";
         EXPECT_EQ(d.PageCount(), rows ? 3 : 1);
     }
+}
+
+// Whether the screen draws emoji from a colour bitmap font.
+bool ColourEmojiInstalled()
+{
+    QTextLayout layout(QStringLiteral("\U0001F3B5"), QFont());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    return std::any_of(runs.begin(), runs.end(), [](const QGlyphRun& run) {
+        return !run.rawFont().fontTable("CBLC").isEmpty() || !run.rawFont().fontTable("sbix").isEmpty();
+    });
+}
+
+// How many fonts a PDF file embeds.
+int PdfFontCount(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    static const QRegularExpression font(QStringLiteral("/FontFile[23]?(?![a-zA-Z0-9])"));
+    return int(QString::fromLatin1(f.readAll()).count(font));
+}
+
+// Once Qt's PDF writer had taken a colour emoji font's glyphs (which it
+// cannot hold), the screen measured and drew emoji at another width until
+// the program restarted. A PDF of names with emoji leaves them measured as
+// before, and holds the fonts of their letters as one without emoji does.
+// Without a colour emoji font there is nothing to disturb: skipped.
+TEST(PrintDocument, WritingAPdfLeavesTheScreensTextAsItWas)
+{
+    if (!ColourEmojiInstalled()) GTEST_SKIP() << "no colour emoji font installed";
+    const QString coder = QStringLiteral("\U0001F469\u200D\U0001F4BB Coder");
+    const QString choir = QStringLiteral("Choir \U0001F3B5\U0001F3B6");
+    const auto widths = [&] {
+        const QFontMetricsF screen{QFont()};
+        const QFontMetricsF printed(PrintText::FontOf({QStringLiteral("Times New Roman"), 12, false}, 12));
+        return std::vector<double>{screen.horizontalAdvance(coder), printed.horizontalAdvance(choir),
+                                   printed.horizontalAdvance(coder)};
+    };
+    const std::vector<double> before = widths();
+    QTemporaryDir dir;
+    const auto written = [&dir](const QStringList& cells) {
+        Table table = Rows(1, 1000);
+        table.rows.front() = cells;
+        PrintDocument d;
+        d.StartDoc();
+        d.AddTable(table);
+        d.EndDoc();
+        const QString file = dir.filePath(cells.join(QLatin1Char('-')) + QStringLiteral(".pdf"));
+        QPdfWriter pdf(file);
+        pdf.setPageLayout(d.PageLayout());
+        EXPECT_TRUE(d.Print(pdf));
+        return file;
+    };
+    const QString withEmoji = written({coder, choir});
+    EXPECT_EQ(widths(), before);
+    EXPECT_GT(PdfFontCount(withEmoji), 0);
+    EXPECT_EQ(PdfFontCount(withEmoji), PdfFontCount(written({QStringLiteral("Coder"), QStringLiteral("Choir")})));
 }
 
 // What a page draws comes from the rows placed on it: ink inside the

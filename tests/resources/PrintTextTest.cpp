@@ -215,25 +215,36 @@ TEST(PrintText, ShowsEveryTextOrItsStart)
     }
 }
 
-// A line cut to a box narrower than "…" shows its start: the text drawn
+// A line that fits its box is centred in it, emoji and mixed directions
+// too; one cut to a box narrower than "…" shows its start: the text drawn
 // from the box's left edge, or from its right edge where it runs from right
-// to left, cut at the other.
-TEST(PrintText, ALineCutToItsBoxShowsItsStart)
+// to left, cut at the other. Each where Qt's own drawing puts it.
+TEST(PrintText, ALineIsCentredOrShowsItsStart)
 {
     const PrintText::Style style{QStringLiteral("Times New Roman"), 12, false};
     const QString hebrew = QStringLiteral("\u05DE\u05EA\u05DE\u05D8\u05D9\u05E7\u05D4");
-    for (const auto& [text, side] : {std::pair(QStringLiteral("Monday"), Qt::AlignLeft), std::pair(hebrew, Qt::AlignRight)}) {
-        const QSizeF box(66, 150);
-        const PrintText::Fitted f = PrintText::Fit(style, box, text);
-        ASSERT_EQ(f.lines, QStringList{text});
+    const struct {
+        QString text;
+        double width;
+        Qt::Alignment side;
+    } cases[] = {
+        {QStringLiteral("Monday"), 66, Qt::AlignLeft},
+        {hebrew, 66, Qt::AlignRight},
+        {QStringLiteral("Choir \U0001F3B5\U0001F3B6"), 3000, Qt::AlignHCenter},
+        {hebrew + QStringLiteral(" \U0001F469\u200D\U0001F4BB Coder"), 3000, Qt::AlignHCenter},
+    };
+    for (const auto& c : cases) {
+        const QSizeF box(c.width, 150);
+        const PrintText::Fitted f = PrintText::Fit(style, box, c.text);
+        ASSERT_EQ(f.lines, QStringList{c.text});
         const QImage drawn = Drawn(box, [&f](QPainter& p, const QRectF& b) { PrintText::Draw(p, b, f); });
-        const QImage start = Drawn(box, [&](QPainter& p, const QRectF& b) {
+        const QImage placed = Drawn(box, [&](QPainter& p, const QRectF& b) {
             p.setClipRect(b);
             p.setFont(f.font);
             const double top = b.center().y() - f.lineHeight / 2;
-            p.drawText(QRectF(b.left(), top, b.width(), f.lineHeight), side | Qt::AlignVCenter, text);
+            p.drawText(QRectF(b.left(), top, b.width(), f.lineHeight), c.side | Qt::AlignVCenter, c.text);
         });
-        EXPECT_EQ(drawn, start) << text.toStdString();
+        EXPECT_EQ(drawn, placed) << c.text.toStdString();
     }
 }
 

@@ -644,35 +644,28 @@ protected:
     }
 
     // All timetables at each row height typed, then in each orientation and
-    // layout: `check` sees each document; then each prints to a PDF file of
-    // as many pages. Every check comes before the first PDF: with a colour
-    // emoji font installed, Qt measures emoji apart once a PDF has been
-    // written, which is no fault of the layout.
+    // layout: `check` sees each document, which then prints to a PDF file of
+    // as many pages.
     void EveryLayout(std::initializer_list<const char*> heights, std::initializer_list<int> orientations,
                      const std::function<void(const PrintDocument&, const char* height)>& check)
     {
         frmPrintPreview w;
         w.cboToPrint->setCurrentIndex(1);
-        const auto each = [&](const std::function<void(const char* height, int orientation, int layout)>& step) {
-            for (const char* height : heights) {
-                w.txtRowHeight->setText(QLatin1String(height));
-                Settle(w);
-                for (const int orientation : orientations)
-                    for (const int layout : {0, 1, 2, 3}) {
-                        w.cboOrientation->setCurrentIndex(orientation);
-                        w.cboLayout->setCurrentIndex(layout);
-                        SCOPED_TRACE(w.cboOrientation->currentText().toStdString() + ", "
-                                     + w.cboLayout->currentText().toStdString() + ", rows " + height);
-                        step(height, orientation, layout);
-                    }
-            }
-        };
-        each([&](const char* height, int, int) { check(w.Document(), height); });
-        each([&](const char* height, int orientation, int layout) {
-            file = dir.filePath(QStringLiteral("%1-%2-%3.pdf").arg(height).arg(orientation).arg(layout));
-            w.cmdPrint->click();
-            EXPECT_EQ(PdfPageCount(file), w.Document().PageCount());
-        });
+        for (const char* height : heights) {
+            w.txtRowHeight->setText(QLatin1String(height));
+            Settle(w);
+            for (const int orientation : orientations)
+                for (const int layout : {0, 1, 2, 3}) {
+                    w.cboOrientation->setCurrentIndex(orientation);
+                    w.cboLayout->setCurrentIndex(layout);
+                    SCOPED_TRACE(w.cboOrientation->currentText().toStdString() + ", "
+                                 + w.cboLayout->currentText().toStdString() + ", rows " + height);
+                    check(w.Document(), height);
+                    file = dir.filePath(QStringLiteral("%1-%2-%3.pdf").arg(height).arg(orientation).arg(layout));
+                    w.cmdPrint->click();
+                    EXPECT_EQ(PdfPageCount(file), w.Document().PageCount());
+                }
+        }
     }
 
     QTemporaryDir dir;
