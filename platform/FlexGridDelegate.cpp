@@ -9,11 +9,12 @@
 
 namespace {
 
-// The UTF-16 units that may stand in `pixels` across: four to a pixel keeps
-// every character in view, accents and joined emoji included.
+// The UTF-16 units that may stand in `pixels` across: two to a pixel keeps
+// every character in view, accents and joined emoji included (no letter is
+// narrower than two pixels, nor a joined emoji than its units).
 qsizetype unitsAcross(int pixels)
 {
-    return 4 * qsizetype(std::max(0, pixels)) + 64;
+    return 2 * qsizetype(std::max(0, pixels)) + 64;
 }
 
 } // namespace
@@ -62,8 +63,8 @@ void FlexGridDelegate::initStyleOption(QStyleOptionViewItem* option, const QMode
 {
     QStyledItemDelegate::initStyleOption(option, index);
     if (!option->features.testFlag(QStyleOptionViewItem::HasDisplay)) return;
-    // A size hint asked without a cell's room: what a large screen could show.
-    const QSize room = option->rect.isEmpty() ? QSize(4096, 4096) : option->rect.size();
+    // A size hint asked without a cell's room: what a screen could show.
+    const QSize room = option->rect.isEmpty() ? QSize(2048, 2048) : option->rect.size();
     // The display text comes with each LF made a line separator, the one
     // break the style reads alike when it draws and when it measures.
     if (grid_->OneLineCells()) {

@@ -62,10 +62,15 @@ QStringList WordsOf(const QString& line)
 // The words of each line of the text; an empty line has none.
 using Paragraphs = std::vector<QStringList>;
 
-Paragraphs ParagraphsOf(const QString& text)
+// The words of the lines of the text that the box could show, one line
+// more than it holds at the smallest size, so it is told that more follow;
+// each line cut alone to more than the box shows, so a megabyte costs what
+// a cell holds and every line keeps its start.
+Paragraphs ParagraphsOf(const QString& text, const QSizeF& box)
 {
+    const auto rows = qsizetype(std::clamp(box.height(), 0.0, kWidest) / kSmallestTwips) + 2;
     Paragraphs paragraphs;
-    for (const QString& line : UserText::Lines(text)) paragraphs.push_back(WordsOf(line));
+    for (const QString& line : UserText::FirstLines(text, rows, UnitsShown(box))) paragraphs.push_back(WordsOf(line));
     return paragraphs;
 }
 
@@ -328,7 +333,7 @@ QFont FontOf(const Style& style, double points)
 // that is too big and one that fits, in steps of a twip.
 Fitted Fit(const Style& style, const QSizeF& box, const QString& text)
 {
-    const Paragraphs paragraphs = ParagraphsOf(UserText::Bounded(text, UnitsShown(box)));
+    const Paragraphs paragraphs = ParagraphsOf(text, box);
     const int full = std::max(style.points, kSmallestPoints) * kTwipsPerPoint;
     if (auto fitted = WholeAt(style, full, box, paragraphs)) return *fitted; // most texts
     auto best = WholeAt(style, kSmallestTwips, box, paragraphs);

@@ -117,7 +117,11 @@ QString SlotTextOf(const QString& tutors, const QString& subjects, const QString
     if (!tutorView && !classView && !roomView) return {};
     const QString& first = tutorView ? classes : tutors;
     const QString& third = roomView ? classes : rooms;
-    return first + kLineBreak + subjects + kLineBreak + third;
+    // One allocation: a name may be a megabyte long.
+    QString text;
+    text.reserve(first.size() + subjects.size() + third.size() + 2 * kLineBreak.size());
+    text.append(first).append(kLineBreak).append(subjects).append(kLineBreak).append(third);
+    return text;
 }
 
 QString GetTimetableName(int32_t TTID)

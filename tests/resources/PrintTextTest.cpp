@@ -163,6 +163,17 @@ TEST(PrintText, KeepsTheLinesThatFitTheCell)
         EXPECT_GT(ink.inside, 0);
         EXPECT_EQ(ink.outside, 0);
     }
+    // A lesson of three names 10,000 letters each keeps the start of each.
+    const QSizeF box(1180, 420);
+    const QString tall = QString(10000, QLatin1Char('A')) + QStringLiteral("\r\n") + QString(10000, QLatin1Char('B'))
+        + QStringLiteral("\r\n") + QString(10000, QLatin1Char('C'));
+    const PrintText::Fitted three = PrintText::Fit(style, box, tall);
+    ExpectWordsKept(box, tall, three);
+    ASSERT_EQ(three.lines.size(), 3);
+    for (int n = 0; n < 3; ++n) {
+        EXPECT_TRUE(three.lines[n].startsWith(QChar(u'A' + n))) << n;
+        EXPECT_TRUE(three.lines[n].endsWith(QChar(0x2026))) << n;
+    }
     const PrintText::Fitted empty = PrintText::Fit(style, {1180, 200}, QStringLiteral("\r\n\r\n"));
     EXPECT_EQ(empty.lines, QStringList{QString()}) << "an empty cell shows no \"…\"";
     EXPECT_EQ(InkOf({1180, 200}, empty).inside, 0);
