@@ -51,7 +51,9 @@ QString FlexGridDelegate::ShownText(const QString& text, const QSize& room, cons
     // More lines than fit (a fallback font's may be shorter, never half as
     // tall), so the last one in view still ends in "…".
     const qsizetype lines = std::max(0, room.height()) / std::max(1, metrics.lineSpacing() / 2) + 2;
-    return UserText::FirstLines(text, lines, perLine).join(QLatin1Char('\n'));
+    // A tab is a blank, as the print shows it, not a stop far to the right.
+    QString shown = UserText::FirstLines(text, lines, perLine).join(QLatin1Char('\n'));
+    return shown.replace(QLatin1Char('\t'), QLatin1Char(' '));
 }
 
 QString FlexGridDelegate::ShownOnOneLine(const QString& text, const QSize& room)

@@ -7,7 +7,8 @@ class FlexGrid;
 // Draws title cells as titles (never highlighted) and a check box without
 // text where the cell's alignment puts it, not at the cell's left edge. A
 // cell's text breaks at each line break a user's text may hold (CR LF, LF, a
-// lone CR), and only what a cell can show of it is laid out.
+// lone CR), a tab shows as a blank, and only what a cell can show of it is
+// laid out.
 class FlexGridDelegate : public QStyledItemDelegate {
 public:
     explicit FlexGridDelegate(FlexGrid* grid);

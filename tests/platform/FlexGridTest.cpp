@@ -597,6 +597,8 @@ TEST(FlexGrid, EveryLineBreakOfATextBreaksTheCell)
     EXPECT_NE(sizeOf(QStringLiteral("MsBaker")), twoLines);
     EXPECT_EQ(sizeOf(QStringLiteral("Ms\rBaker")), twoLines);
     EXPECT_EQ(sizeOf(QStringLiteral("Ms\r\nBaker")), twoLines);
+    // A tab is a blank, as in print, not a stop far to the right.
+    EXPECT_EQ(sizeOf(QStringLiteral("Lab\t3\nHall")), sizeOf(QStringLiteral("Lab 3\nHall")));
 }
 
 // Only what a cell can show of a text is laid out: every character in view
