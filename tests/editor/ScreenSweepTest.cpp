@@ -194,6 +194,14 @@ public:
 using Sweep = std::function<void(ScreenSweep&)>;
 
 // Each window the program opens, as it opens on the long names.
+// An Auto Fill step, shown with the wizard's choices made.
+template <class Step>
+void CheckAutoFillStep(ScreenSweep& t)
+{
+    t.chooseForAutoFill();
+    CheckNew<Step>(kStepButtons, &frmMain::Instance());
+}
+
 const std::map<std::string, Sweep>& Windows()
 {
     static const std::map<std::string, Sweep> windows = {
@@ -266,31 +274,11 @@ const std::map<std::string, Sweep>& Windows()
         {"NewTimetableFinish",
          [](ScreenSweep&) { CheckNew<frmScr_CreateTT_Complete>(kStepButtons, &frmMain::Instance()); }},
         {"AutoFillWelcome", [](ScreenSweep&) { CheckNew<frmScr_AutoFill_Welcome>(kStepButtons, &frmMain::Instance()); }},
-        {"AutoFillTimetable",
-         [](ScreenSweep& t) {
-             t.chooseForAutoFill();
-             CheckNew<frmScr_AutoFill_Timetable>(kStepButtons, &frmMain::Instance());
-         }},
-        {"AutoFillSubjects",
-         [](ScreenSweep& t) {
-             t.chooseForAutoFill();
-             CheckNew<frmScr_AutoFill_Subjects>(kStepButtons, &frmMain::Instance());
-         }},
-        {"AutoFillRooms",
-         [](ScreenSweep& t) {
-             t.chooseForAutoFill();
-             CheckNew<frmScr_AutoFill_Rooms>(kStepButtons, &frmMain::Instance());
-         }},
-        {"AutoFillTutors",
-         [](ScreenSweep& t) {
-             t.chooseForAutoFill();
-             CheckNew<frmScr_AutoFill_Tutors>(kStepButtons, &frmMain::Instance());
-         }},
-        {"AutoFillMethod",
-         [](ScreenSweep& t) {
-             t.chooseForAutoFill();
-             CheckNew<frmScr_AutoFill_Method>(kStepButtons, &frmMain::Instance());
-         }},
+        {"AutoFillTimetable", CheckAutoFillStep<frmScr_AutoFill_Timetable>},
+        {"AutoFillSubjects", CheckAutoFillStep<frmScr_AutoFill_Subjects>},
+        {"AutoFillRooms", CheckAutoFillStep<frmScr_AutoFill_Rooms>},
+        {"AutoFillTutors", CheckAutoFillStep<frmScr_AutoFill_Tutors>},
+        {"AutoFillMethod", CheckAutoFillStep<frmScr_AutoFill_Method>},
         {"AutoFillFinish", [](ScreenSweep&) { CheckNew<frmScr_AutoFill_Complete>(kStepButtons, &frmMain::Instance()); }},
         {"AutoFillProgress",
          [](ScreenSweep& t) {
