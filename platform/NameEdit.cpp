@@ -58,7 +58,7 @@ QString NameEdit::Name() const
 
 QString NameEdit::TooLongMessage() const
 {
-    return QStringLiteral("The text is longer than this box holds: it holds %1 characters at most. "
+    return QStringLiteral("The text does not fit in this box, which holds %1 characters at most. "
                           "Nothing of it was put in.")
         .arg(QLocale().toString(maxLength()));
 }
