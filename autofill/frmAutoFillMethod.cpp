@@ -7,7 +7,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QVBoxLayout>
@@ -18,7 +17,7 @@ frmAutoFillMethod::frmAutoFillMethod(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Method Details"));
     DialogFrame::CloseButtonOnly(*this);
 
-    txtName = new QLineEdit(this);
+    txtName = new NameEdit(this);
     txtName->setObjectName(QStringLiteral("txtName"));
     auto* nameRow = new QHBoxLayout;
     nameRow->addWidget(new QLabel(QStringLiteral("Method Name:"), this));
@@ -92,7 +91,7 @@ void frmAutoFillMethod::Form_Load()
 
 void frmAutoFillMethod::display(const ModMain::FillMethod& method)
 {
-    txtName->setText(method.name);
+    txtName->SetName(method.name);
     sTutor->setValue(method.TutorSet);
     sRoom->setValue(method.RoomSet);
     sSubject->setValue(method.SubjectSet);
@@ -101,7 +100,7 @@ void frmAutoFillMethod::display(const ModMain::FillMethod& method)
 
 ModMain::FillMethod frmAutoFillMethod::shown() const
 {
-    return {txtName->text(), sTutor->value(), sRoom->value(), sSubject->value(), sClass->value()};
+    return {txtName->Name(), sTutor->value(), sRoom->value(), sSubject->value(), sClass->value()};
 }
 
 void frmAutoFillMethod::cmdOK_Click()

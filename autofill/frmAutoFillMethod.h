@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/NameEdit.h"
 #include "store/FillMethods.h"
 
 #include <QDialog>
@@ -7,7 +8,6 @@
 #include <cstdint>
 
 class QGridLayout;
-class QLineEdit;
 class QPushButton;
 class QSlider;
 
@@ -20,7 +20,7 @@ class frmAutoFillMethod : public QDialog {
 public:
     explicit frmAutoFillMethod(QWidget* parent = nullptr);
 
-    QLineEdit* txtName = nullptr;
+    NameEdit* txtName = nullptr;
     QSlider* sTutor = nullptr;
     QSlider* sRoom = nullptr;
     QSlider* sSubject = nullptr;

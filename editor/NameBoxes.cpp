@@ -56,7 +56,7 @@ void NameBoxes::Disarm()
     for (Box& box : boxes_) box.armed = false;
 }
 
-void NameBoxes::FindMatch(QLineEdit& tex, const FlexGrid& g)
+void NameBoxes::FindMatch(NameEdit& tex, const FlexGrid& g)
 {
     if (ModMain::gbBackspaced || tex.text().isEmpty()) {
         ModMain::gbBackspaced = false;
@@ -66,7 +66,7 @@ void NameBoxes::FindMatch(QLineEdit& tex, const FlexGrid& g)
     if (row < 0) return;
     const int nSel = tex.cursorPosition();
     ModMain::gbUpdateTextNameControls = false;
-    tex.setText(g.TextMatrix(row, ResourceLists::NameCol));
+    tex.SetName(g.TextMatrix(row, ResourceLists::NameCol));
     ModMain::gbUpdateTextNameControls = true;
     tex.setSelection(nSel, int(tex.text().size()) - nSel);
 }
@@ -87,7 +87,7 @@ void NameBoxes::DoListNameKeyDown(QLineEdit& box, int KeyCode)
 void NameBoxes::LostFocus(ResourcePanel& panel)
 {
     FlexGrid& list = *panel.List();
-    const QString text = panel.NameBox()->text();
+    const QString text = panel.NameBox()->Name();
     const int row = Common::GetFlexGrid_List(list, ResourceLists::NameCol, text);
     if (row == -1 && !text.isEmpty()) {
         const int32_t id = ModMain::CreateNamedEntity(panel.Kind(), text);

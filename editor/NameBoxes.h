@@ -10,6 +10,7 @@
 class CellEditing;
 class FlexGrid;
 class QFocusEvent;
+class NameEdit;
 class QLineEdit;
 class ResourcePanel;
 class TimetableView;
@@ -23,7 +24,9 @@ class TimetableView;
 // A box acts only when the user typed in it or pressed Enter in it since it
 // last took the focus: clicking through it, a dialog, or the focus that a
 // timetable's loading moves never make it act. It keeps its text after it
-// acted; typing or Enter in it again acts again (toggles the entry).
+// acted; typing or Enter in it again acts again (toggles the entry). A
+// completed name is the list's whole name, however long (NameEdit), so it
+// finds its entry.
 class NameBoxes : public QObject {
 public:
     // The tutor, subject and room panels; the class panel's box has no handlers.
@@ -33,7 +36,7 @@ public:
     void Disarm();
 
     // Completes the box's text from its list.
-    static void FindMatch(QLineEdit& tex, const FlexGrid& g);
+    static void FindMatch(NameEdit& tex, const FlexGrid& g);
     // A key pressed in a box, before the box handles it.
     void DoListNameKeyDown(QLineEdit& box, int KeyCode);
     // The box lost the focus: tick, untick or create its entry.

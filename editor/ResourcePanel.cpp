@@ -84,7 +84,7 @@ QWidget* ResourcePanel::buildTitle(const QString& plural, const QString& nameLab
     caption->setFont(bold);
     strip->addWidget(caption, 0, 0, 1, 2);
     strip->addWidget(addLabel(title, nameLabelName, nameLabelText), 1, 0);
-    nameBox_ = new QLineEdit(title);
+    nameBox_ = new NameEdit(title);
     nameBox_->setObjectName(QStringLiteral("txt%1Name").arg(kind));
     strip->addWidget(nameBox_, 1, 1);
     return title;

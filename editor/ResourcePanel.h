@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/NameEdit.h"
 #include "store/EntityKind.h"
 
 #include <QObject>
@@ -8,7 +9,6 @@
 #include <cstdint>
 
 class FlexGrid;
-class QLineEdit;
 class QRect;
 class QWidget;
 
@@ -28,7 +28,7 @@ public:
     ModMain::EntityKind Kind() const { return kind_; }
     QWidget* Panel() const { return panel_; }
     FlexGrid* List() const { return list_; }
-    QLineEdit* NameBox() const { return nameBox_; }
+    NameEdit* NameBox() const { return nameBox_; }
     // The panel's right edge as designed, in pixels of the list area.
     int DesignRight() const { return designRight_; }
 
@@ -63,6 +63,6 @@ private:
     ModMain::EntityKind kind_;
     QWidget* panel_ = nullptr;
     FlexGrid* list_ = nullptr;
-    QLineEdit* nameBox_ = nullptr;
+    NameEdit* nameBox_ = nullptr;
     int designRight_ = 0;
 };

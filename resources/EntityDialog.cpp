@@ -6,7 +6,6 @@
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -17,7 +16,7 @@ EntityDialog::EntityDialog(QWidget* parent, ModMain::EntityKind kind, int32_t& e
     setWindowTitle(texts.caption);
     DialogFrame::CloseButtonOnly(*this);
 
-    txtName = new QLineEdit(this);
+    txtName = new NameEdit(this);
     txtName->setObjectName(QStringLiteral("txtName"));
     txtName->setMinimumWidth(260);
     fields = new QFormLayout;
@@ -37,7 +36,7 @@ EntityDialog::EntityDialog(QWidget* parent, ModMain::EntityKind kind, int32_t& e
 void EntityDialog::Form_Load()
 {
     if (!isNew())
-        if (const auto names = ModMain::ReadEntity(kind_, editID_)) txtName->setText(names->name);
+        if (const auto names = ModMain::ReadEntity(kind_, editID_)) txtName->SetName(names->name);
     selectWholeName();
 }
 
@@ -48,7 +47,7 @@ void EntityDialog::selectWholeName()
 
 void EntityDialog::cmdOk_Click()
 {
-    if (txtName->text().isEmpty()) {
+    if (txtName->Name().isEmpty()) {
         MsgBox::Show(emptyNameMessage_, MsgBox::vbCritical | MsgBox::vbOKOnly);
         txtName->setFocus();
         return;
@@ -60,7 +59,7 @@ void EntityDialog::cmdOk_Click()
 void EntityDialog::save()
 {
     if (isNew())
-        editID_ = ModMain::AddEntity(kind_, txtName->text());
+        editID_ = ModMain::AddEntity(kind_, txtName->Name());
     else
-        ModMain::RenameEntity(kind_, editID_, txtName->text());
+        ModMain::RenameEntity(kind_, editID_, txtName->Name());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/NameEdit.h"
 #include "store/EntityKind.h"
 
 #include <QDialog>
@@ -8,17 +9,17 @@
 #include <cstdint>
 
 class QFormLayout;
-class QLineEdit;
 class QPushButton;
 
 // The family of the tutor, subject, room and class edit dialogs. The caller
 // sets the kind's edit parameter (-1 for a new entity, else its id), runs
 // the dialog and reads the parameter back: after OK on a new entity it holds
-// the new id. Only an empty name is refused; names are kept as typed.
+// the new id. Only an empty name is refused; names are kept as typed, and
+// a name OK leaves unchanged is written back as stored, whatever its length.
 class EntityDialog : public QDialog {
     Q_OBJECT
 public:
-    QLineEdit* txtName = nullptr;
+    NameEdit* txtName = nullptr;
     QPushButton* cmdOk = nullptr;
     QPushButton* cmdCancel = nullptr;
 

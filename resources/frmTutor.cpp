@@ -7,7 +7,6 @@
 
 #include <QFormLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -18,7 +17,7 @@ frmTutor::frmTutor(QWidget* parent)
                    {QStringLiteral("frmTutor"), QStringLiteral("Tutor Details"),
                     QStringLiteral("A Tutor name has not been entered. Please enter a tutor name to continue.")})
 {
-    txtDisplayName = new QLineEdit(this);
+    txtDisplayName = new NameEdit(this);
     txtDisplayName->setObjectName(QStringLiteral("txtDisplayName"));
     fields->addRow(QStringLiteral("Display Name:"), txtDisplayName);
     lstSubjects = new QListWidget(this);
@@ -40,8 +39,8 @@ void frmTutor::Form_Load()
     fillSubjects();
     if (!isNew()) {
         if (const auto names = ModMain::ReadEntity(EntityKind::Tutor, editID_)) {
-            txtName->setText(names->name);
-            txtDisplayName->setText(names->displayName);
+            txtName->SetName(names->name);
+            txtDisplayName->SetName(names->displayName);
         }
         tickSubjectsTaught();
     }
@@ -71,6 +70,6 @@ std::vector<int32_t> frmTutor::tickedSubjects() const
 
 void frmTutor::save()
 {
-    if (txtDisplayName->text().isEmpty()) txtDisplayName->setText(txtName->text());
-    editID_ = ModMain::SaveTutor(editID_, txtName->text(), txtDisplayName->text(), tickedSubjects());
+    if (txtDisplayName->Name().isEmpty()) txtDisplayName->SetName(txtName->Name());
+    editID_ = ModMain::SaveTutor(editID_, txtName->Name(), txtDisplayName->Name(), tickedSubjects());
 }

@@ -14,7 +14,7 @@ class frmTutor : public EntityDialog {
 public:
     explicit frmTutor(QWidget* parent = nullptr);
 
-    QLineEdit* txtDisplayName = nullptr;
+    NameEdit* txtDisplayName = nullptr;
     QListWidget* lstSubjects = nullptr; // one check box per subject, its id as item data
 
 protected:

@@ -1,11 +1,11 @@
 #include "wizards/StepControls.h"
 
+#include "platform/NameEdit.h"
 #include "platform/NameLists.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -57,9 +57,9 @@ QPushButton* CustomButton(QWidget* parent)
     return Button(QStringLiteral("cmdCustom"), QStringLiteral("Custom..."), parent);
 }
 
-QLineEdit* LineEdit(const QString& name, QWidget* parent)
+NameEdit* LineEdit(const QString& name, QWidget* parent)
 {
-    auto* edit = new QLineEdit(parent);
+    auto* edit = new NameEdit(parent);
     edit->setObjectName(name);
     return edit;
 }

@@ -6,7 +6,7 @@
 
 class QComboBox;
 class QLabel;
-class QLineEdit;
+class NameEdit;
 class QListWidget;
 class QPushButton;
 class QVBoxLayout;
@@ -29,7 +29,8 @@ QLabel* Caption(const QString& text, QWidget* buddy, QWidget* parent);
 QPushButton* Button(const QString& name, const QString& caption, QWidget* parent);
 // The "Custom..." button of the days and hours steps.
 QPushButton* CustomButton(QWidget* parent);
-QLineEdit* LineEdit(const QString& name, QWidget* parent);
+// A box for a text that goes to the project (NameEdit).
+NameEdit* LineEdit(const QString& name, QWidget* parent);
 
 // Removes the selected entry; false when none is selected.
 bool RemoveSelected(QListWidget& list);

@@ -7,7 +7,6 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QVBoxLayout>
 
 namespace {
@@ -42,8 +41,7 @@ void frmScr_CreateTT_Who::buildControls()
     cboWho = StepControls::NameList(QStringLiteral("cboWho"), this);
     Label3_1 = label(QStringLiteral("Label3_1"), this);
     Label3_1->setText(QStringLiteral("Or enter a new name:"));
-    txtWho = new QLineEdit(this);
-    txtWho->setObjectName(QStringLiteral("txtWho"));
+    txtWho = StepControls::LineEdit(QStringLiteral("txtWho"), this);
     Label3_0->setBuddy(cboWho);
     Label3_1->setBuddy(txtWho);
     for (QWidget* w : {static_cast<QWidget*>(Label3_0), static_cast<QWidget*>(cboWho)}) Body()->addWidget(w);

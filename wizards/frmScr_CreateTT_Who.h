@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/NameEdit.h"
 #include "wizards/WizardStep.h"
 
 #include <cstdint>
 
 class QComboBox;
 class QLabel;
-class QLineEdit;
 
 // The class the new timetable belongs to: one picked from cboWho, or a new
 // one typed in txtWho and inserted on Next. A class that already has a
@@ -19,7 +19,7 @@ public:
     void cmdNext_Click() override;
 
     QComboBox* cboWho = nullptr;
-    QLineEdit* txtWho = nullptr;
+    NameEdit* txtWho = nullptr;
     QLabel* lblMessage = nullptr;
     QLabel* Label3_0 = nullptr; // "Select a Class:"
     QLabel* Label3_1 = nullptr; // "Or enter a new name:"

@@ -4,7 +4,6 @@
 #include "wizards/NewProjectWizard.h"
 #include "wizards/StepControls.h"
 
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/NameEdit.h"
 #include "wizards/WizardStep.h"
 
-class QLineEdit;
 class QListWidget;
 class QPushButton;
 
@@ -17,8 +17,8 @@ public:
     void cmdAdd_Click();
     void cmdRemove_Click();
 
-    QLineEdit* txtTitle = nullptr;
-    QLineEdit* txtAdd = nullptr;
+    NameEdit* txtTitle = nullptr;
+    NameEdit* txtAdd = nullptr;
     QPushButton* cmdAdd = nullptr;
     QListWidget* lstDOW = nullptr;
     QPushButton* cmdRemove = nullptr;

@@ -6,7 +6,6 @@
 #include "wizards/StepControls.h"
 
 #include <QComboBox>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 

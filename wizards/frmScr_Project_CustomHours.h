@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/NameEdit.h"
 #include "wizards/WizardStep.h"
 
 #include <QTime>
@@ -8,7 +9,6 @@
 #include <vector>
 
 class QComboBox;
-class QLineEdit;
 class QListWidget;
 class QPushButton;
 
@@ -24,7 +24,7 @@ public:
     void cmdAdd_Click();
     void cmdRemove_Click();
 
-    QLineEdit* txtTitle = nullptr;
+    NameEdit* txtTitle = nullptr;
     QComboBox* cboHour = nullptr;
     QPushButton* cmdAdd = nullptr;
     QListWidget* lstHour = nullptr;

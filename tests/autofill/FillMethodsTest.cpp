@@ -147,6 +147,18 @@ TEST_F(FillMethodsTest, EditShowsTheStoredValuesAndKeepsTheRenamedMethodSelected
     EXPECT_EQ(d.lstItems->currentRow(), d.lstItems->count() - 1);
 }
 
+TEST_F(FillMethodsTest, OkKeepsANameLongerThanTheBoxHoldsWhenOnlyASliderMoved)
+{
+    const QString longName = QStringLiteral("Spread out ").repeated(4000);
+    const int32_t id = ModMain::AddFillMethod({longName, 1, 2, 3, 4});
+    ModMain::glDialogID = id;
+    frmAutoFillMethod m;
+    ASSERT_LT(m.txtName->text().size(), longName.size());
+    m.sTutor->setValue(7);
+    m.cmdOK->click();
+    EXPECT_EQ(ModMain::ReadFillMethod(id), (FillMethod{longName, 7, 2, 3, 4}));
+}
+
 TEST_F(FillMethodsTest, RemoveAsksFirstAndDeletesOnlyOnYes)
 {
     frmDefineFillMethods d;

@@ -96,6 +96,25 @@ TEST_F(NameBoxesTest, EnterTicksTheEntryAndEnterAgainUnticksIt)
     EXPECT_EQ(list.CellCheckedAt(RowOf(list, QStringLiteral("Smith")), ResourceLists::SelCol), FlexGrid::Unchecked);
 }
 
+TEST_F(NameBoxesTest, ANameLongerThanTheBoxCompletesAndEnterTicksItsOwnEntry)
+{
+    const QString longName = QStringLiteral("Stafford ").repeated(4500);
+    const int32_t stafford = school.AddTutor(longName);
+    window().RefreshResources();
+    window().g_Click();
+    QLineEdit& box = tutorBox();
+    typeInto(box, QStringLiteral("STA"));
+    ASSERT_LT(box.text().size(), longName.size());
+    EXPECT_TRUE(longName.startsWith(box.text()));
+    EXPECT_EQ(box.selectionStart(), 3);
+    leave(box);
+    EXPECT_EQ(cell(), CellAssignment{.tutors = {stafford}});
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) AS n FROM Tutor")), 4); // no new tutor; the reserved row
+    const FlexGrid& list = *window().gTutor;
+    EXPECT_EQ(list.Rows() - 1, 3);
+    EXPECT_EQ(list.CellCheckedAt(RowOf(list, longName), ResourceLists::SelCol), FlexGrid::Checked);
+}
+
 TEST_F(NameBoxesTest, ClickingThroughABoxActsOnNothing)
 {
     school.Assign(shown, 1, 1, {.tutors = {smith}});

@@ -7,6 +7,7 @@
 #include "support/Dialogs.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -156,6 +157,46 @@ TEST_F(EditDialogs, EditingAnEntityThatIsGoneShowsEmptyBoxesAndMakesNoRow)
         EXPECT_EQ(*k.editID, 4242);
         EXPECT_TRUE(Names(k.kind).isEmpty()) << k.caption.toStdString();
     }
+}
+
+TEST_F(EditDialogs, OkWithoutAChangeKeepsANameLongerThanTheBoxHolds)
+{
+    const QString longName = QStringLiteral("Upper school ").repeated(3077).left(40'000);
+    const QString longDisplay = QStringLiteral("Display ").repeated(5000);
+    const QString tooLong(40'000, QLatin1Char('p'));
+    for (const Kind& k : AllKinds()) {
+        SCOPED_TRACE(k.caption.toStdString());
+        const bool tutor = k.kind == EntityKind::Tutor;
+        const int32_t id = tutor ? SaveTutor(-1, longName, longDisplay, {}) : AddEntity(k.kind, longName);
+        *k.editID = id;
+        auto dialog = k.make();
+        dialog->open();
+        ASSERT_LT(dialog->txtName->text().size(), longName.size()); // the box shows the name's start
+
+        // A paste longer than the box holds is refused, and leaves the name as it was.
+        TestDialogs::ScriptedBoxes boxes({MsgBox::vbOK});
+        QGuiApplication::clipboard()->setText(tooLong);
+        QTest::keyClick(dialog->txtName, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(boxes.prompts, QStringList{dialog->txtName->TooLongMessage()});
+
+        QTest::keyClick(dialog->txtName, Qt::Key_Return);
+        EXPECT_EQ(dialog->result(), QDialog::Accepted);
+        const auto names = ReadEntity(k.kind, id);
+        EXPECT_EQ(names->name.size(), longName.size());
+        EXPECT_EQ(names->name, longName);
+        if (tutor) {
+            EXPECT_EQ(names->displayName, longDisplay);
+        }
+    }
+    QGuiApplication::clipboard()->clear();
+
+    // An empty display name takes the whole of a long name.
+    giTutorEditID = SaveTutor(-1, longName, QStringLiteral("Short"), {});
+    frmTutor dialog;
+    dialog.open();
+    dialog.txtDisplayName->clear();
+    QTest::mouseClick(dialog.cmdOk, Qt::LeftButton);
+    EXPECT_EQ(ReadEntity(EntityKind::Tutor, giTutorEditID)->displayName, longName);
 }
 
 TEST_F(EditDialogs, AnEmptyDisplayNameTakesTheTutorsName)

@@ -9,7 +9,9 @@
 #include "wizards/frmScr_Project_CustomDOW.h"
 #include "wizards/frmScr_Project_CustomHours.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -148,6 +150,21 @@ TEST_F(CustomTemplateTest, DayChecks)
     EXPECT_EQ(ModMain::WizardScreen, 5);
     EXPECT_EQ(ModMain::WizardDOW, (std::vector<QString>{QString(), "Sunday's"}));
     EXPECT_EQ(ProjectSetup::DayTemplates().back().name, "Week");
+}
+
+TEST_F(CustomTemplateTest, ADayTooLongForItsBoxIsRefusedNotCut)
+{
+    frmScr_Project_CustomDOW sub;
+    sub.show();
+    TestDialogs::ScriptedBoxes boxes({MsgBox::vbOK, MsgBox::vbOK});
+    QGuiApplication::clipboard()->setText(QString(1 << 20, QLatin1Char('d')));
+    QTest::keyClick(sub.txtAdd, Qt::Key_V, Qt::ControlModifier);
+    QGuiApplication::clipboard()->clear();
+    EXPECT_TRUE(sub.txtAdd->text().isEmpty());
+    sub.cmdAdd->click();
+    EXPECT_EQ(boxes.prompts, (QStringList{sub.txtAdd->TooLongMessage(),
+                                          "No day has been entered. Please enter a day name and then try again."}));
+    EXPECT_EQ(sub.lstDOW->count(), 0);
 }
 
 } // namespace
