@@ -160,6 +160,30 @@ QString processText(qint64 pid, const QString& computer)
     return computer.isEmpty() ? process : process + QStringLiteral(" on computer ") + computer;
 }
 
+// What keeps a lock whose holder ended from being taken over, and what the
+// user can do about it.
+QString takeOverText(const TakeOverFile& takeOver)
+{
+    const QString file = quoted(takeOver.file);
+    const QString holder = processText(takeOver.pid, takeOver.computer);
+    switch (takeOver.state) {
+    case TakeOver::None: return QStringLiteral("Periodix could not take it over. Remove that lock file.");
+    case TakeOver::Running:
+        return QStringLiteral("another program is taking it over this moment: its take-over file ") + file
+            + QStringLiteral(" is held by ") + holder + QStringLiteral(". Try again in a moment.");
+    case TakeOver::Starting:
+        return QStringLiteral("another program may be taking it over this moment: its take-over file ") + file
+            + QStringLiteral(" was made seconds ago and names no program yet. Try again in half a minute.");
+    case TakeOver::Elsewhere:
+        return holder + QStringLiteral(" began to take it over: its take-over file is ") + file
+            + QStringLiteral(". Once that program is no longer running, remove both files.");
+    case TakeOver::Left:
+        return QStringLiteral("its take-over file ") + file
+            + QStringLiteral(", left as well, could not be removed. Remove both files.");
+    }
+    return {};
+}
+
 } // namespace
 
 ProjectFault Check(sqlite3* db)
@@ -178,30 +202,9 @@ ProjectFault InUse(const QString& lockFile, qint64 pid, const QString& computer)
 
 ProjectFault LockLeft(const QString& lockFile, const TakeOverFile& takeOver)
 {
-    const QString file = quoted(takeOver.file);
-    QString text = QStringLiteral("The project's lock file ") + quoted(lockFile)
-        + QStringLiteral(" was left by a program that is no longer running, and ");
-    switch (takeOver.state) {
-    case TakeOver::None: text += QStringLiteral("Periodix could not take it over. Remove that file."); break;
-    case TakeOver::Running:
-        text += QStringLiteral("another program is taking it over this moment: its take-over file ") + file
-            + QStringLiteral(" is held by ") + processText(takeOver.pid, takeOver.computer)
-            + QStringLiteral(". Try again in a moment.");
-        break;
-    case TakeOver::Starting:
-        text += QStringLiteral("another program may be taking it over this moment: its take-over file ") + file
-            + QStringLiteral(" was made seconds ago and names no program yet. Try again in half a minute.");
-        break;
-    case TakeOver::Elsewhere:
-        text += processText(takeOver.pid, takeOver.computer) + QStringLiteral(" began to take it over: its take-over file is ")
-            + file + QStringLiteral(". Once that program is no longer running, remove both files.");
-        break;
-    case TakeOver::Left:
-        text += QStringLiteral("its take-over file ") + file
-            + QStringLiteral(", left as well, could not be removed. Remove both files.");
-        break;
-    }
-    return {Refusal::LockLeft, text};
+    return {Refusal::LockLeft, QStringLiteral("The project's lock file ") + quoted(lockFile)
+                                   + QStringLiteral(" was left by a program that is no longer running, and ")
+                                   + takeOverText(takeOver)};
 }
 
 ProjectFault RoomForWorkingFiles(const QString& canonicalPath)
