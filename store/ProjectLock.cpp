@@ -60,9 +60,9 @@ ProjectLock::ProjectLock(const QString& projectPath)
     file_.reset();
 }
 
-// Takes the lock now, or takes over one that names no holder. Removing such
-// a lock fails while a program keeps it open, so a lock taken meanwhile by
-// another program stays its own.
+// Takes the lock now, or takes over one whose holder ended or that names no
+// holder. Removing such a lock fails while a program keeps it open, so a
+// lock taken meanwhile by another program stays its own.
 bool ProjectLock::take()
 {
     if (file_->tryLock(0)) return true;
