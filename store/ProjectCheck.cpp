@@ -135,12 +135,52 @@ bool sqliteTakes(qsizetype pathBytes)
 // The first line of a database of SQLite 2, the format of the old projects.
 constexpr QByteArrayView kOldFormatHeader = "** This file contains an SQLite 2";
 
-// The old format is told by the file's first bytes, which SQLite 3 cannot read.
+// SQLite takes a file of no bytes for a database without tables, and the
+// old format by its first bytes for no database at all: both are told by
+// the file itself.
 ProjectFault checkFormat(sqlite3* db)
 {
     QFile file(QString::fromUtf8(sqlite3_db_filename(db, "main")));
     if (!file.open(QIODevice::ReadOnly)) return {};
+    if (file.size() == 0) return {Refusal::Empty, {}};
     if (file.read(kOldFormatHeader.size()).startsWith(kOldFormatHeader)) return {Refusal::OldFormat, {}};
+    return {};
+}
+
+// A file's path as the user sees it, in quotes; built by joining, so a "%1"
+// in a path stays as it stands.
+QString quoted(const QString& path)
+{
+    return u'"' + QDir::toNativeSeparators(path) + u'"';
+}
+
+QString processText(qint64 pid, const QString& computer)
+{
+    const QString process = QStringLiteral("process ") + QString::number(pid);
+    return computer.isEmpty() ? process : process + QStringLiteral(" on computer ") + computer;
+}
+
+// What keeps a lock whose holder ended from being taken over, and what the
+// user can do about it.
+QString takeOverText(const TakeOverFile& takeOver)
+{
+    const QString file = quoted(takeOver.file);
+    const QString holder = processText(takeOver.pid, takeOver.computer);
+    switch (takeOver.state) {
+    case TakeOver::None: return QStringLiteral("Periodix could not take it over. Remove that lock file.");
+    case TakeOver::Running:
+        return QStringLiteral("another program is taking it over this moment: its take-over file ") + file
+            + QStringLiteral(" is held by ") + holder + QStringLiteral(". Try again in a moment.");
+    case TakeOver::Starting:
+        return QStringLiteral("another program may be taking it over this moment: its take-over file ") + file
+            + QStringLiteral(" was made seconds ago and names no program yet. Try again in half a minute.");
+    case TakeOver::Elsewhere:
+        return holder + QStringLiteral(" began to take it over: its take-over file is ") + file
+            + QStringLiteral(". Once that program is no longer running, remove both files.");
+    case TakeOver::Left:
+        return QStringLiteral("its take-over file ") + file
+            + QStringLiteral(", left as well, could not be removed. Remove both files.");
+    }
     return {};
 }
 
@@ -155,12 +195,16 @@ ProjectFault Check(sqlite3* db)
 
 ProjectFault InUse(const QString& lockFile, qint64 pid, const QString& computer)
 {
-    const QString file = QDir::toNativeSeparators(lockFile);
-    if (pid <= 0) return {Refusal::InUse, QStringLiteral("Its lock file is \"%1\".").arg(file)};
-    // One call fills both places, so a "%1" in the path is not read as a place.
-    QString holder = QStringLiteral("Its lock file \"%1\" is held by process %2").arg(file, QString::number(pid));
-    if (!computer.isEmpty()) holder += QStringLiteral(" on computer ") + computer;
-    return {Refusal::InUse, holder + u'.'};
+    if (pid <= 0) return {Refusal::InUse, QStringLiteral("Its lock file is ") + quoted(lockFile) + u'.'};
+    return {Refusal::InUse, QStringLiteral("Its lock file ") + quoted(lockFile) + QStringLiteral(" is held by ")
+                                + processText(pid, computer) + u'.'};
+}
+
+ProjectFault LockLeft(const QString& lockFile, const TakeOverFile& takeOver)
+{
+    return {Refusal::LockLeft, QStringLiteral("The project's lock file ") + quoted(lockFile)
+                                   + QStringLiteral(" was left by a program that is no longer running, and ")
+                                   + takeOverText(takeOver)};
 }
 
 ProjectFault RoomForWorkingFiles(const QString& canonicalPath)
@@ -180,6 +224,7 @@ QString Reason(const ProjectFault& fault)
     switch (fault.refusal) {
     case Refusal::None: return {};
     case Refusal::Missing: return QStringLiteral("The file does not exist.");
+    case Refusal::Empty: return QStringLiteral("The file is empty: it holds no project.");
     case Refusal::ReadOnly: return QStringLiteral("The file is read-only, or its folder cannot be written to.");
     case Refusal::NotProject:
         return QStringLiteral("The file is not a Periodix project: it may be another program's database.");
@@ -192,6 +237,10 @@ QString Reason(const ProjectFault& fault)
         const QString reason = QStringLiteral("The project is in use: another Periodix program has it open.");
         return fault.detail.isEmpty() ? reason : reason + u' ' + fault.detail;
     }
+    case Refusal::LockLeft:
+        return fault.detail.isEmpty() ? QStringLiteral("The project's lock was left by a program that is no longer "
+                                                       "running, and it cannot be taken over now.")
+                                      : fault.detail;
     case Refusal::DiskFull: return QStringLiteral("The disk holding the project is full.");
     case Refusal::NameTooLong:
         return QStringLiteral("The file's name is too long: Periodix keeps working files beside a project, and their "

@@ -1,6 +1,7 @@
 #include "store/ProjectLock.h"
 
-#include <QDateTime>
+#include "store/ProjectLockFile.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
@@ -12,25 +13,30 @@ namespace {
 // written, a copy tool) and holds nobody.
 constexpr qint64 kWritingMs = 5000;
 
-struct Holder {
-    qint64 pid = 0;
-    QString computer;
-    QString program;
-};
-
-// The holder a lock file names; pid 0 when it names none.
-Holder holderOf(const QLockFile& file)
+// How far another program got in taking over a lock whose holder ended, as
+// the take-over file beside it tells.
+ProjectCheck::TakeOver takeOverState(const ProjectLockFile::Info& takeOver)
 {
-    Holder holder;
-    if (!file.getLockInfo(&holder.pid, &holder.computer, &holder.program)) holder.pid = 0;
-    return holder;
+    using ProjectCheck::TakeOver;
+    using ProjectLockFile::Holder;
+    if (!takeOver.written.isValid()) return TakeOver::None;
+    switch (takeOver.HolderState()) {
+    case Holder::Running: return TakeOver::Running;
+    case Holder::Elsewhere: return TakeOver::Elsewhere;
+    case Holder::Nobody:
+        if (!takeOver.WrittenLongerAgoThan(ProjectLockFile::kTakeOverWritingMs)) return TakeOver::Starting;
+        break;
+    case Holder::Ended: break;
+    }
+    return TakeOver::Left;
 }
 
-// Either way round: a clock set wrong moves the time into the future.
-bool writtenLongAgo(const QString& lockFile)
+// Why a lock whose holder ended was not taken over.
+ProjectFault leftLockFault(const QString& lockFile)
 {
-    const QDateTime written = QFileInfo(lockFile).lastModified();
-    return written.isValid() && qAbs(written.msecsTo(QDateTime::currentDateTime())) > kWritingMs;
+    const QString file = ProjectLock::TakeOverFileName(lockFile);
+    const ProjectLockFile::Info takeOver = ProjectLockFile::Read(file);
+    return ProjectCheck::LockLeft(lockFile, {file, takeOverState(takeOver), takeOver.pid, takeOver.computer});
 }
 
 } // namespace
@@ -54,27 +60,41 @@ ProjectLock::ProjectLock(const QString& projectPath)
     file_.reset();
 }
 
-// Takes the lock now, or takes over one that names no holder. Removing such
-// a lock fails while a program keeps it open, so a lock taken meanwhile by
-// another program stays its own.
+// Takes the lock now, or takes over one whose holder ended or that names no
+// holder. Removing such a lock fails while a program keeps it open, so a
+// lock taken meanwhile by another program stays its own.
 bool ProjectLock::take()
 {
     if (file_->tryLock(0)) return true;
     if (file_->error() != QLockFile::LockFailedError) return false;
-    if (holderOf(*file_).pid != 0 || !writtenLongAgo(file_->fileName())) return false;
+    // Qt takes over a lock whose holder ended through a take-over file,
+    // which only a second one can take over in turn, and a long project
+    // name leaves no room for that: a crash during a take-over would keep
+    // the project shut for good. A take-over file its maker left goes here.
+    if (ProjectLockFile::RemoveLeftTakeOverFile(TakeOverFileName(file_->fileName())) && file_->tryLock(0))
+        return true;
+    if (file_->error() != QLockFile::LockFailedError) return false;
+    const ProjectLockFile::Info lock = ProjectLockFile::Read(file_->fileName());
+    if (lock.pid != 0 || !lock.WrittenLongerAgoThan(kWritingMs)) return false;
     return file_->removeStaleLockFile() && file_->tryLock(0);
 }
 
 ProjectFault ProjectLock::InUseFault(const QString& projectPath)
 {
     const QString lockFile = LockFileName(projectPath);
-    const Holder holder = holderOf(QLockFile(lockFile));
-    return ProjectCheck::InUse(lockFile, holder.pid, holder.computer);
+    const ProjectLockFile::Info lock = ProjectLockFile::Read(lockFile);
+    if (lock.HolderState() == ProjectLockFile::Holder::Ended) return leftLockFault(lockFile);
+    return ProjectCheck::InUse(lockFile, lock.pid, lock.computer);
 }
 
 QString ProjectLock::LockFileName(const QString& projectPath)
 {
     return CanonicalPath(projectPath) + QStringLiteral(".lock");
+}
+
+QString ProjectLock::TakeOverFileName(const QString& lockFile)
+{
+    return lockFile + QStringLiteral(".rmlock");
 }
 
 QString ProjectLock::CanonicalPath(const QString& path)

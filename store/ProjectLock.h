@@ -13,7 +13,8 @@ class QLockFile;
 // Another program that finds the lock refuses the project; a lock left by a
 // program that no longer runs on this computer is taken over, and so is one
 // that names no holder (empty or garbled) once it is no longer being
-// written. Released when the object goes.
+// written. A take-over file ("School.PRDX.lock.rmlock") that a program left
+// while it took over a lock is removed first. Released when the object goes.
 class ProjectLock {
 public:
     enum class State {
@@ -36,8 +37,12 @@ public:
 
     // The lock file's name for a project file.
     static QString LockFileName(const QString& projectPath);
-    // The refusal of a project whose lock another program holds: its lock
-    // file and, as that file tells, the process and computer holding it.
+    // The take-over file beside a lock file, which Qt makes while it takes
+    // over a lock whose holder ended, so only one program does at a time.
+    static QString TakeOverFileName(const QString& lockFile);
+    // The refusal of a project whose lock could not be taken: its lock file
+    // and, as that file tells, the process and computer holding it; or, for
+    // a lock whose holder ended, what the take-over file beside it tells.
     static ProjectFault InUseFault(const QString& projectPath);
     // One path for one file, whichever way it is named (a link, ".."), also
     // for a file still to be made.

@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace ProjectSchema {
@@ -13,9 +14,22 @@ struct Closer {
     void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 };
 
-QString lower(const unsigned char* text)
+QString textOf(const unsigned char* text)
 {
-    return QString::fromUtf8(reinterpret_cast<const char*>(text)).toLower();
+    return QString::fromUtf8(reinterpret_cast<const char*>(text));
+}
+
+// SQLite matches names regardless of the case of ASCII letters, and only of those.
+char16_t asciiLower(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u >= u'A' && u <= u'Z' ? char16_t(u - u'A' + u'a') : u;
+}
+
+bool lessAsSql(const QString& a, const QString& b)
+{
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                        [](QChar x, QChar y) { return asciiLower(x) < asciiLower(y); });
 }
 
 // The engine's own tables (sqlite_sequence and the like) belong to no schema.
@@ -23,6 +37,13 @@ constexpr const char* kColumnsOfTables = "SELECT m.name, p.name FROM sqlite_mast
                                          "WHERE m.type = 'table' AND m.name NOT LIKE 'sqlite!_%' ESCAPE '!'";
 
 } // namespace
+
+bool CaseBlindLess::operator()(const Column& a, const Column& b) const
+{
+    if (lessAsSql(a.first, b.first)) return true;
+    if (lessAsSql(b.first, a.first)) return false;
+    return lessAsSql(a.second, b.second);
+}
 
 FileColumns Read(sqlite3* db)
 {
@@ -32,7 +53,7 @@ FileColumns Read(sqlite3* db)
     const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> statement(raw, &sqlite3_finalize);
     if (result.code == SQLITE_OK) {
         while ((result.code = sqlite3_step(raw)) == SQLITE_ROW)
-            result.columns.emplace(lower(sqlite3_column_text(raw, 0)), lower(sqlite3_column_text(raw, 1)));
+            result.columns.emplace(textOf(sqlite3_column_text(raw, 0)), textOf(sqlite3_column_text(raw, 1)));
         if (result.code == SQLITE_DONE) result.code = SQLITE_OK;
     }
     if (result.code != SQLITE_OK) result.error = QString::fromUtf8(sqlite3_errmsg(db));

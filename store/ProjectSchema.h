@@ -15,10 +15,13 @@ namespace ProjectSchema {
 // The schema script, built into the program from store/schema.sql.
 const char* SchemaSql();
 
-// A table's name and one of its column names, both in lower case (SQL
-// matches them without regard to case).
+// A table's name and one of its column names, spelt as declared.
 using Column = std::pair<QString, QString>;
-using Columns = std::set<Column>;
+// SQL matches names without regard to case, and so does a set of columns.
+struct CaseBlindLess {
+    bool operator()(const Column& a, const Column& b) const;
+};
+using Columns = std::set<Column, CaseBlindLess>;
 
 // Every column of every table of the schema script.
 const Columns& Expected();

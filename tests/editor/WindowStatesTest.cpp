@@ -179,6 +179,8 @@ TEST_F(ShellTest, FailedOpenReportsAndLeavesNoProject)
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write(QByteArray("** This file contains an SQLite 2.1 database **") + QByteArray(1024, '\0'));
     old.close();
+    const QString empty = project.Folder() + QStringLiteral("/empty.prdx");
+    ASSERT_TRUE(QFile(empty).open(QIODevice::WriteOnly));
     const QString inUse = project.Folder() + QStringLiteral("/in use.prdx");
     ASSERT_TRUE(QFile::copy(project.Path(), inUse));
     OtherProgram other(inUse);
@@ -187,7 +189,8 @@ TEST_F(ShellTest, FailedOpenReportsAndLeavesNoProject)
     const std::pair<QString, ProjectFault> cases[] = {{missing, {Refusal::Missing, {}}},
                                                       {notes, {Refusal::NotProject, {}}},
                                                       {oldFormat, {Refusal::OldFormat, {}}},
-                                                      {damaged, {Refusal::Damaged, QStringLiteral("missing slot.dow")}},
+                                                      {empty, {Refusal::Empty, {}}},
+                                                      {damaged, {Refusal::Damaged, QStringLiteral("missing Slot.DOW")}},
                                                       {inUse, ProjectLock::InUseFault(inUse)}};
     for (const auto& [bad, fault] : cases) {
         TestDialogs::ScriptedBoxes boxes({MsgBox::vbOK});

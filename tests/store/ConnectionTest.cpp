@@ -195,7 +195,8 @@ TEST(Connection, OpenRefusesWhatIsNotAProject)
     };
     const Case cases[] = {
         {"text.prdx", "just some text, not a database\n", Refusal::NotProject},
-        {"empty.prdx", "", Refusal::NotProject},
+        // What a failed copy or a full disk leaves: told as empty, not as another program's file.
+        {"empty.prdx", "", Refusal::Empty},
         // The old projects' format: told as such, not as some other program's file.
         {"v2.prdx", QByteArray("** This file contains an SQLite 2.1 database **") + QByteArray(1024, '\0'),
          Refusal::OldFormat},
@@ -228,9 +229,10 @@ TEST(Connection, OpenRefusesADamagedProjectAndLeavesItAsItWas)
     };
     const Case cases[] = {
         {"dropped column", [](const QString& p) { DamagedProject::RunSql(p, "ALTER TABLE Tutor DROP COLUMN DisplayName"); },
-         Refusal::Damaged, QStringLiteral("missing tutor.displayname")},
+         Refusal::Damaged, QStringLiteral("missing Tutor.DisplayName")},
+        // Named as the schema spells them, in the order SQL's case-blind names sort.
         {"dropped table", [](const QString& p) { DamagedProject::RunSql(p, "DROP TABLE Method"); }, Refusal::Damaged,
-         QStringLiteral("missing method.classset, method.id, method.name, ...")},
+         QStringLiteral("missing Method.ClassSet, Method.id, Method.name, ...")},
         {"damaged page", [](const QString& p) { DamagedProject::DamageFirstPageOf(p, "Class"); }, Refusal::Damaged, QString()},
         {"cut short",
          [](const QString& p) {
@@ -314,9 +316,9 @@ TEST(Connection, AnIndexThatListsADeletedRowIsRefusedAndLeftAsItWas)
 TEST(Connection, RefusalReasonsTellTheCasesApart)
 {
     QStringList reasons;
-    for (const Refusal r : {Refusal::Missing, Refusal::ReadOnly, Refusal::NotProject, Refusal::OldFormat,
-                            Refusal::Damaged, Refusal::InUse, Refusal::DiskFull, Refusal::NameTooLong,
-                            Refusal::PathTooLong})
+    for (const Refusal r : {Refusal::Missing, Refusal::Empty, Refusal::ReadOnly, Refusal::NotProject,
+                            Refusal::OldFormat, Refusal::Damaged, Refusal::InUse, Refusal::LockLeft,
+                            Refusal::DiskFull, Refusal::NameTooLong, Refusal::PathTooLong})
         reasons << ProjectCheck::Reason({r, {}});
     EXPECT_EQ(reasons.removeDuplicates(), 0);
     EXPECT_TRUE(reasons.filter(QStringLiteral("read-only")).size() == 1);
@@ -324,6 +326,8 @@ TEST(Connection, RefusalReasonsTellTheCasesApart)
     EXPECT_TRUE(reasons.filter(QStringLiteral("old format")).size() == 1);
     EXPECT_TRUE(reasons.filter(QStringLiteral("damaged")).size() == 1);
     EXPECT_TRUE(reasons.filter(QStringLiteral("another Periodix program has it open")).size() == 1);
+    EXPECT_TRUE(reasons.filter(QStringLiteral("no longer running")).size() == 1);
+    EXPECT_TRUE(reasons.filter(QStringLiteral("empty")).size() == 1);
     EXPECT_TRUE(reasons.filter(QStringLiteral("full")).size() == 1);
     EXPECT_TRUE(reasons.filter(QStringLiteral("name is too long")).size() == 1);
     EXPECT_TRUE(reasons.filter(QStringLiteral("path is too long")).size() == 1);
@@ -335,7 +339,10 @@ TEST(Connection, RefusalReasonsTellTheCasesApart)
 TEST(Connection, TheCheckAsksForTheSchemasColumns)
 {
     const ProjectSchema::Columns& expected = ProjectSchema::Expected();
-    EXPECT_TRUE(expected.contains({QStringLiteral("timetable"), QStringLiteral("time12hour")}));
+    // Found whatever the case, as SQL finds it; kept as the schema spells it.
+    const auto found = expected.find({QStringLiteral("timetable"), QStringLiteral("time12hour")});
+    ASSERT_NE(found, expected.end());
+    EXPECT_EQ(*found, ProjectSchema::Column(QStringLiteral("Timetable"), QStringLiteral("Time12Hour")));
     sqlite3* raw = nullptr;
     ASSERT_EQ(sqlite3_open_v2(TestProject::BlankDb().toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr),
               SQLITE_OK);

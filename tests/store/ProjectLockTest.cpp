@@ -5,9 +5,10 @@
 #include "store/ModMain.h"
 #include "store/Project.h"
 #include "store/ProjectLock.h"
+#include "store/ProjectLockFile.h"
 #include "support/OtherProgram.h"
 
-#include <QDateTime>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -29,11 +30,7 @@ struct ClosedProject {
 // Writes `bytes` into the project's lock file, last written `age` seconds ago.
 void writeLock(const QString& projectPath, const QByteArray& bytes, int age)
 {
-    QFile lock(ProjectLock::LockFileName(projectPath));
-    ASSERT_TRUE(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    lock.write(bytes);
-    lock.flush();
-    ASSERT_TRUE(lock.setFileTime(QDateTime::currentDateTime().addSecs(-age), QFileDevice::FileModificationTime));
+    OtherProgram::LeaveFile(ProjectLock::LockFileName(projectPath), bytes, age);
 }
 
 constexpr int kLongAgo = 60;
@@ -183,4 +180,94 @@ TEST(ProjectLock, TheInUseReasonShowsAPathHoldingPercentSignsAsItStands)
             << folder.toStdString();
         EXPECT_TRUE(lockFileOf(path).contains(folder)) << folder.toStdString();
     }
+}
+
+namespace {
+
+QString takeOverFileOf(const QString& projectPath)
+{
+    return ProjectLock::TakeOverFileName(ProjectLock::LockFileName(projectPath));
+}
+
+// A lock file's text naming process `pid` of program `program` on this computer.
+QByteArray namingHere(qint64 pid, const QString& program, const QByteArray& bootId = QSysInfo::bootUniqueId())
+{
+    return QByteArray::number(pid) + '\n' + program.toUtf8() + '\n' + QSysInfo::machineHostName().toUtf8() + '\n'
+        + QSysInfo::machineUniqueId() + '\n' + bootId + '\n';
+}
+
+} // namespace
+
+// A take-over file is removed only when a program that ended left it: never
+// one that a running program holds or may still be writing, nor one of
+// another computer, whose programs cannot be seen from here.
+TEST(ProjectLock, OnlyATakeOverFileThatAProgramThatEndedLeftIsRemoved)
+{
+    const QString self = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    const qint64 selfPid = QCoreApplication::applicationPid();
+    struct Case {
+        const char* name;
+        QByteArray text;
+        int age;
+        bool removed;
+    };
+    const Case cases[] = {
+        {"naming nobody, made long ago", {}, 60, true},
+        {"garbled, made long ago", "\x01\x7fgarbled\n", 60, true},
+        {"naming nobody, made moments ago", {}, 0, false},
+        {"naming a running process", namingHere(selfPid, self), 60, false},
+        {"naming a process id another program now has", namingHere(selfPid, QStringLiteral("periodix")), 0, true},
+        {"naming a process from before the computer started", namingHere(selfPid, self, "0000-boot"), 0, true},
+        {"naming a process of another computer", "4242\nperiodix\nlab-pc-7\n", 60, false},
+    };
+    for (const Case& c : cases) {
+        ClosedProject p;
+        const QString file = takeOverFileOf(p.Path());
+        OtherProgram::LeaveFile(file, c.text, c.age);
+        EXPECT_EQ(ProjectLockFile::RemoveLeftTakeOverFile(file), c.removed) << c.name;
+        EXPECT_EQ(QFile::exists(file), !c.removed) << c.name;
+        if (!c.removed) {
+            EXPECT_EQ(DamagedProject::Bytes(file), c.text) << c.name;
+        }
+    }
+
+    // Whatever it names, one a running program holds stays: its maker is not done.
+    ClosedProject p;
+    OtherProgram taker(takeOverFileOf(p.Path()), OtherProgram::Holds::File);
+    ASSERT_TRUE(ProjectLockFile::Read(takeOverFileOf(p.Path())).pid == taker.Pid());
+    OtherProgram::LeaveFile(takeOverFileOf(p.Path()), {}, 60);
+    EXPECT_FALSE(ProjectLockFile::RemoveLeftTakeOverFile(takeOverFileOf(p.Path())));
+    EXPECT_TRUE(QFile::exists(takeOverFileOf(p.Path())));
+}
+
+// A lock whose holder ended, while another program may still be taking it
+// over: the project stays shut, saying who takes it over and what to do.
+TEST(ProjectLock, ALeftLockThatAnotherProgramTakesOverKeepsTheProjectShutSayingWho)
+{
+    ClosedProject p;
+    OtherProgram crashed(p.Path());
+    crashed.Kill();
+    const QString lockFile = lockFileOf(p.Path());
+    const QString takeOverFile = QDir::toNativeSeparators(takeOverFileOf(p.Path()));
+    const QString left = QStringLiteral("The project's lock file \"") + lockFile
+        + QStringLiteral("\" was left by a program that is no longer running, and ");
+    {
+        OtherProgram taker(takeOverFileOf(p.Path()), OtherProgram::Holds::File);
+        const Project::OpenResult opened = Project::Open(p.Path());
+        EXPECT_EQ(opened.fault.refusal, Refusal::LockLeft);
+        EXPECT_EQ(opened.Reason(), left + QStringLiteral("another program is taking it over this moment: its take-over "
+                                                         "file \"")
+                                       + takeOverFile + QStringLiteral("\" is held by process ")
+                                       + QString::number(taker.Pid()) + QStringLiteral(" on computer ")
+                                       + QSysInfo::machineHostName() + QStringLiteral(". Try again in a moment."));
+    }
+    OtherProgram::LeaveFile(takeOverFileOf(p.Path()), "4242\nperiodix\nlab-pc-7\n", 0);
+    const Project::OpenResult opened = Project::Open(p.Path());
+    EXPECT_EQ(opened.fault.refusal, Refusal::LockLeft);
+    EXPECT_EQ(opened.Reason(), left + QStringLiteral("process 4242 on computer lab-pc-7 began to take it over: its "
+                                                     "take-over file is \"")
+                                   + takeOverFile
+                                   + QStringLiteral("\". Once that program is no longer running, remove both files."));
+    EXPECT_TRUE(QFile::exists(ProjectLock::LockFileName(p.Path())));
+    EXPECT_TRUE(QFile::exists(takeOverFileOf(p.Path())));
 }

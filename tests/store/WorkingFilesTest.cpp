@@ -7,6 +7,7 @@
 #include "fixture/TestProject.h"
 #include "store/ModMain.h"
 #include "store/Project.h"
+#include "store/ProjectLock.h"
 #include "store/ProjectSetup.h"
 #include "support/OtherProgram.h"
 
@@ -74,6 +75,31 @@ void leaveLock(const QString& path)
     ASSERT_TRUE(QFile::exists(path + QStringLiteral(".lock")));
 }
 
+QString takeOverFileOf(const QString& path)
+{
+    return path + QStringLiteral(".lock.rmlock");
+}
+
+// What a crash leaves beside a project.
+enum class Left {
+    Nothing,
+    Lock, // the lock of a program that ended
+    LockAndTakeOver, // ... and the take-over file of one that ended while it took that lock over
+    LockAndEmptyTakeOver, // ... a take-over file that names nobody, made long ago
+};
+
+void leave(const QString& path, Left left)
+{
+    if (left == Left::Nothing) return;
+    leaveLock(path);
+    if (left == Left::LockAndTakeOver) {
+        OtherProgram crashed(takeOverFileOf(path), OtherProgram::Holds::File);
+        crashed.Kill();
+        ASSERT_TRUE(QFile::exists(takeOverFileOf(path)));
+    }
+    if (left == Left::LockAndEmptyTakeOver) OtherProgram::LeaveFile(takeOverFileOf(path), {}, 60);
+}
+
 // What Qt itself makes of a lock left beside the file by a program that
 // ended: whether it takes it over.
 bool leftLockTakenOver(const QString& path)
@@ -125,17 +151,25 @@ TEST_F(WorkingFiles, ANameOrPathThatLeavesNoRoomIsRefusedAndOneThatDoesOpens)
         const char* name;
         QString path;
         Refusal refusal;
-        bool lockLeft = false; // by a program that ended without closing the project
+        Left left = Left::Nothing; // by programs that ended without closing the project
     };
     const QString linked = copyOfBlank(dir.filePath(nameOf(250)));
     const QString link = dir.filePath(QStringLiteral("link.PRDX"));
     ASSERT_TRUE(QFile::link(linked, link));
     const Case cases[] = {
         {"the longest name that leaves room", dir.filePath(nameOf(kLongestName)), Refusal::None},
-        {"the longest name, its lock left by a crash", dir.filePath(nameOf(kLongestName)), Refusal::None, true},
+        {"the longest name, its lock left by a crash", dir.filePath(nameOf(kLongestName)), Refusal::None, Left::Lock},
+        // Qt cannot name the file that would take over a take-over file
+        // beside so long a name; one its maker left is removed instead.
+        {"the longest name, its lock and take-over file left by crashes", dir.filePath(nameOf(kLongestName)),
+         Refusal::None, Left::LockAndTakeOver},
+        {"the longest name, its lock left and a take-over file naming nobody", dir.filePath(nameOf(kLongestName)),
+         Refusal::None, Left::LockAndEmptyTakeOver},
+        {"a short name, its lock and take-over file left by crashes", dir.filePath(nameOf(20)), Refusal::None,
+         Left::LockAndTakeOver},
         // The journal has room beside it, but a lock left there could never be taken over.
         {"a name a byte longer, its lock left by a crash", dir.filePath(nameOf(kLongestName + 1)), Refusal::NameTooLong,
-         true},
+         Left::Lock},
         {"the longest name the journal has room for", dir.filePath(nameOf(255 - 8)), Refusal::NameTooLong},
         {"the longest name the system allows", dir.filePath(nameOf(255)), Refusal::NameTooLong},
         {"two-byte letters, the longest that leaves room", dir.filePath(nameOf(kLongestName, u'é')), Refusal::None},
@@ -151,7 +185,7 @@ TEST_F(WorkingFiles, ANameOrPathThatLeavesNoRoomIsRefusedAndOneThatDoesOpens)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(bytes(c.path)) + " bytes");
         if (!QFile::exists(c.path)) copyOfBlank(c.path);
-        if (c.lockLeft) leaveLock(c.path);
+        leave(c.path, c.left);
         const QByteArray before = DamagedProject::Bytes(c.path);
         const QStringList filesBefore = filesUnder(dir.path());
 
@@ -161,7 +195,9 @@ TEST_F(WorkingFiles, ANameOrPathThatLeavesNoRoomIsRefusedAndOneThatDoesOpens)
         if (c.refusal == Refusal::None) {
             ModMain::SQLite().Execute(QStringLiteral("INSERT INTO Class (name) VALUES ('9C')"));
             EXPECT_FALSE(ModMain::SQLite().Execute(QStringLiteral("SELECT id FROM Class WHERE name = '9C'")).Eof());
+            EXPECT_FALSE(QFile::exists(takeOverFileOf(c.path)));
             Project::Close();
+            EXPECT_FALSE(QFile::exists(c.path + QStringLiteral(".lock")));
         } else {
             EXPECT_EQ(DamagedProject::Bytes(c.path), before);
             EXPECT_EQ(filesUnder(dir.path()), filesBefore); // no lock, no journal
@@ -191,4 +227,40 @@ TEST_F(WorkingFiles, ARefusedReserveLeavesNothingBehind)
               QStringLiteral("Cannot create ") + deepPath + QStringLiteral(".\r\n")
                   + ProjectCheck::Reason({Refusal::PathTooLong, {}}));
     EXPECT_EQ(filesUnder(dir.path()), QStringList());
+}
+
+// A take-over file made moments ago beside a lock whose holder ended may be
+// another program's take-over under way: the project stays shut, saying so,
+// with every file left as it was. Once the file is old enough to have been
+// left by a crash, the project opens.
+TEST_F(WorkingFiles, AFreshTakeOverFileBesideALeftLockKeepsTheProjectShutSayingWhy)
+{
+    for (const QString& path : {dir.filePath(nameOf(kLongestName)), dir.filePath(nameOf(20))}) {
+        SCOPED_TRACE(std::to_string(bytes(path)) + " bytes");
+        copyOfBlank(path);
+        leaveLock(path);
+        OtherProgram::LeaveFile(takeOverFileOf(path), {}, 0);
+        const QByteArray lockBefore = DamagedProject::Bytes(path + QStringLiteral(".lock"));
+        const QStringList filesBefore = filesUnder(dir.path());
+
+        const Project::OpenResult opened = Project::Open(path);
+        EXPECT_EQ(opened.fault.refusal, Refusal::LockLeft);
+        const QString lockFile = ProjectLock::LockFileName(path);
+        EXPECT_EQ(opened.Reason(), QStringLiteral("The project's lock file \"") + lockFile
+                                       + QStringLiteral("\" was left by a program that is no longer running, "
+                                                        "and another program may be taking it over this moment: "
+                                                        "its take-over file \"")
+                                       + ProjectLock::TakeOverFileName(lockFile)
+                                       + QStringLiteral("\" was made seconds ago and names no program yet. Try again "
+                                                        "in half a minute."));
+        EXPECT_FALSE(Project::IsOpen());
+        EXPECT_EQ(filesUnder(dir.path()), filesBefore);
+        EXPECT_EQ(DamagedProject::Bytes(path + QStringLiteral(".lock")), lockBefore);
+
+        OtherProgram::LeaveFile(takeOverFileOf(path), {}, 31);
+        EXPECT_TRUE(Project::Open(path));
+        Project::Close();
+        EXPECT_FALSE(QFile::exists(lockFile));
+        EXPECT_FALSE(QFile::exists(ProjectLock::TakeOverFileName(lockFile)));
+    }
 }

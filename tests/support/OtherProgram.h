@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QDateTime>
+#include <QFile>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -9,9 +12,15 @@
 // a child process that holds the project's lock until it ends.
 class OtherProgram {
 public:
-    explicit OtherProgram(const QString& projectPath)
+    // What it holds: the project's lock, or a lock on exactly the file named
+    // (the take-over file Qt makes beside a lock while it takes it over).
+    enum class Holds { ProjectLock, File };
+
+    explicit OtherProgram(const QString& path, Holds holds = Holds::ProjectLock)
     {
-        process_.start(QStringLiteral(PERIODIX_LOCK_HOLDER), {projectPath});
+        const QStringList arguments = holds == Holds::File ? QStringList{QStringLiteral("--file"), path}
+                                                           : QStringList{path};
+        process_.start(QStringLiteral(PERIODIX_LOCK_HOLDER), arguments);
         if (process_.waitForStarted(10000) && process_.waitForReadyRead(10000))
             answer_ = QString::fromLatin1(process_.readLine()).trimmed();
         EXPECT_EQ(answer_, QStringLiteral("locked")) << "the other program did not take the lock";
@@ -37,6 +46,16 @@ public:
     {
         process_.kill();
         process_.waitForFinished(10000);
+    }
+
+    // A file as another program left it: `bytes`, last written `age` seconds ago.
+    static void LeaveFile(const QString& path, const QByteArray& bytes, int age)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.flush();
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-age), QFileDevice::FileModificationTime));
     }
 
     // Whether another program could take the project's lock now.
