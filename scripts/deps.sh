@@ -3,8 +3,11 @@
 # skipping those already present. As root it installs them itself; as a
 # user it goes through sudo, and without sudo it stops and names them.
 set -euo pipefail
+# The fonts: DejaVu for the screen, Liberation Serif for the printed
+# Times New Roman, and a colour emoji font, so that the tests of printing and
+# of emoji in names run here as they do on a user's desktop.
 packages=(build-essential cmake ninja-build qt6-base-dev libgl-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
-          fonts-dejavu-core fonts-liberation2)
+          fonts-dejavu-core fonts-liberation2 fonts-noto-color-emoji)
 [ "${1:-}" = "--with-xvfb" ] && packages+=(xvfb xauth)
 missing=()
 for p in "${packages[@]}"; do

@@ -3,7 +3,6 @@
 // each lies within the screen's free room, and every button it shows lies
 // whole inside it. Message boxes have tests of their own.
 #include "DisplayFixture.h"
-#include "support/ShownTip.h"
 #include "support/TestScreen.h"
 
 #include "autofill/frmAutoFillMethod.h"
@@ -217,7 +216,9 @@ const std::map<std::string, Sweep>& Windows()
          [](ScreenSweep&) {
              frmMain& main = frmMain::Instance();
              main.showMaximized();
-             QTest::qWait(20);
+             const QRect area = main.screen()->availableGeometry();
+             ASSERT_TRUE(QTest::qWaitFor([&] { return main.isMaximized() && main.frameGeometry() == area; }, 2000))
+                 << "maximised: " << Describe(main.frameGeometry());
              ExpectOnTheScreen(main, {});
              EXPECT_TRUE(OnScreen(main).contains(OnScreen(*main.statusBar())));
          }},
@@ -379,48 +380,3 @@ TEST_P(ScreenSweep, TheWindowLiesOnTheScreenWithItsButtons)
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, ScreenSweep, ::testing::ValuesIn(screen_sweep::WindowNames()),
                          [](const auto& info) { return std::string(info.param); });
-
-namespace screen_sweep {
-
-// A project whose first day has a name of 300 letters, wider than the grid.
-class LongDayTitle : public DisplayTest {
-protected:
-    void SetUp() override
-    {
-        days_ = 0;
-        DisplayTest::SetUp();
-        school.AddDay(dayName);
-        school.AddDay(QStringLiteral("Thursday"));
-    }
-
-    const QString dayName = QStringLiteral("Wednesday").repeated(34).left(300);
-};
-
-} // namespace screen_sweep
-
-using screen_sweep::LongDayTitle;
-
-// The grid's title column takes at most half the grid, so its cells stay in
-// view beside a long day name, whichever way the timetable is turned; the
-// name is shortened there, whole in the title cell's tip.
-TEST_F(LongDayTitle, TheGridsCellsStayInViewBesideIt)
-{
-    const int32_t timetable = school.AddClassTimetable(school.AddClass(QStringLiteral("7B")));
-    ShowWindow();
-    for (const bool timeOnTop : {true, false}) {
-        SetTimeOnTop(timetable, timeOnTop);
-        window().LoadTimetable(timetable);
-        QTest::qWait(20);
-        FlexGrid& g = grid();
-        const QRect view = g.viewport()->rect();
-        EXPECT_LE(g.columnWidth(0), view.width() / 2) << "time on top: " << timeOnTop;
-        const QRect cell = g.visualRect(g.model()->index(1, 1));
-        EXPECT_LE(cell.left(), view.width() / 2 + 1) << "time on top: " << timeOnTop;
-        EXPECT_LT(cell.top(), view.height()) << "time on top: " << timeOnTop;
-        if (!timeOnTop) continue;
-        const QModelIndex title = g.model()->index(1, 0);
-        ASSERT_EQ(g.TextMatrix(1, 0), dayName);
-        const ShownTip tip = HoverTip(*g.viewport(), g.visualRect(title).center());
-        EXPECT_EQ(tip.lines.join(QString()).toStdString(), dayName.toStdString());
-    }
-}

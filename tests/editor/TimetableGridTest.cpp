@@ -5,7 +5,6 @@
 
 #include "editor/CellDrawing.h"
 #include "support/Dialogs.h"
-#include "support/ShownTip.h"
 
 #include <QAbstractItemDelegate>
 #include <QStyleOptionViewItem>
@@ -413,27 +412,4 @@ TEST_F(DisplayTest, AWidthTakenToShowATitleIsNotStored)
         window().mnuFormatSameSizeColumns_Click();
     }
     for (int day = 1; day <= school.Days(); ++day) EXPECT_EQ(storedWidth(day), shown) << day;
-}
-
-// A day name far wider than the grid (typed in New Project's own days) takes
-// no more than half the grid: every day's cells stay in view and can be
-// picked, the name shortened in its title and whole in its tip.
-TEST_F(DisplayTest, ADayNameWiderThanTheGridLeavesItsCellsInView)
-{
-    const QString day = QStringLiteral("Monday").repeated(50); // 300 letters
-    const int32_t tt = school.AddClassTimetable(school.AddClass(QStringLiteral("7B")));
-    ModMain::SQLite().Execute(QStringLiteral("UPDATE DayTitle SET DOW = ? WHERE ID = ?"), {day, school.DayTitleID(tt, 1)});
-    ShowWindow();
-    window().LoadTimetable(tt); // days down the side
-    FlexGrid& g = grid();
-    ASSERT_EQ(g.TextMatrix(1, 0), day);
-    EXPECT_LE(g.columnWidth(0), g.viewport()->width() / 2);
-    const QRect cell = g.visualRect(g.model()->index(1, 1));
-    EXPECT_GE(cell.left(), g.columnWidth(0));
-    EXPECT_TRUE(g.viewport()->rect().contains(cell.center()));
-    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, cell.center());
-    EXPECT_EQ(g.Row(), 1);
-    EXPECT_EQ(g.Col(), 1);
-    const QRect title = g.visualRect(g.model()->index(1, 0));
-    EXPECT_EQ(HoverTip(*g.viewport(), title.center()).lines.join(QString()), day);
 }

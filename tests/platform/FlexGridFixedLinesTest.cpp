@@ -152,9 +152,11 @@ TEST(FlexGridStretch, TheStretchedColumnTakesWhatIsLeftAndGivesWayDownToItsTitle
     EXPECT_EQ(g.columnWidth(2), g.viewport()->width() - g.columnWidth(1));
 }
 
-// A title far wider than the view leaves the body in view: the title column
-// shows no wider than half the view, its title shortened, whole in its tip;
-// a wider view gives it more, up to its width as set.
+// A title far wider than the view (a day named with 300 letters, fitted
+// as a timetable fits its titles) leaves the body in view: the title column
+// shows no wider than half the view, its title shortened, whole in its tip,
+// and the first body cell can be picked; a wider view gives the title column
+// more, up to its width as set.
 TEST_F(FixedLines, ATitleColumnNeverHidesTheBody)
 {
     const QString title = QStringLiteral("Wednesday").repeated(34).left(300);
@@ -166,11 +168,15 @@ TEST_F(FixedLines, ATitleColumnNeverHidesTheBody)
     const QRect cell = g.visualRect(g.model()->index(1, 1));
     EXPECT_GE(cell.left(), TitleWidth());
     EXPECT_TRUE(g.viewport()->rect().contains(cell)) << "the first body cell in view";
-    EXPECT_EQ(g.indexAt(cell.center()), g.model()->index(1, 1));
+    g.SetRow(2);
+    g.SetCol(2);
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(g.Row(), 1);
+    EXPECT_EQ(g.Col(), 1);
     EXPECT_EQ(HoverTip(*g.viewport(), Centre(1, 0)).lines.join(QString()), title);
 
     g.resize(900, 200);
-    QTest::qWait(0);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return g.viewport()->width() > 600; }, 2000)) << "the view resized";
     EXPECT_EQ(TitleWidth(), g.viewport()->width() / 2);
     g.SetColWidth(0, 600); // narrow enough for the view
     EXPECT_EQ(TitleWidth(), 40);

@@ -3,15 +3,19 @@
 #include "platform/FlexGrid.h"
 #include "platform/NameLists.h"
 #include "platform/UserTips.h"
+#include "support/HostileNames.h"
 #include "support/ShownTip.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QListWidget>
 #include <QScreen>
+#include <QStringView>
+#include <QTextBoundaryFinder>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -129,50 +133,76 @@ TEST(UserTips, LinesKeepTheTextAsTypedWithinTheRoom)
 
 namespace {
 
-// Every line of a tip of `unit` repeated holds whole repeats of it: the
-// text was broken and cut only between characters.
-bool BrokenBetweenCharacters(const QStringList& lines, const QString& unit)
-{
-    for (const QString& line : lines)
-        if (line != QStringLiteral("…") && line != unit.repeated(line.size() / unit.size())) return false;
-    return true;
-}
+// Reads a tip's lines back as pieces of the text it shows: each taken
+// whole at the text's start (or, read backwards, at its end), with nothing
+// but blanks and line breaks, where the tip broke its lines, between two
+// pieces; each piece starts and ends between characters of the text, so a
+// flag, a joined emoji or a letter with its marks is never split.
+class Pieces {
+public:
+    explicit Pieces(const QString& text) : text_(text), characters_(QTextBoundaryFinder::Grapheme, text) {}
 
-struct Hostile {
-    const char* what;
-    QString name;
-    QString unit; // one character the name repeats: each line holds it whole
+    // Reads `line` next from the start; false where it is not there.
+    bool FromStart(const QString& line)
+    {
+        while (!QStringView(text_).mid(start_).startsWith(line) && start_ < end_ && text_[start_].isSpace()) ++start_;
+        if (!QStringView(text_).mid(start_).startsWith(line) || !Between(start_) || !Between(start_ + line.size()))
+            return false;
+        start_ += line.size();
+        return true;
+    }
+    // Reads `line` next from the end, backwards; false where it is not there.
+    bool FromEnd(const QString& line)
+    {
+        while (!QStringView(text_).left(end_).endsWith(line) && end_ > start_ && text_[end_ - 1].isSpace()) --end_;
+        if (!QStringView(text_).left(end_).endsWith(line) || !Between(end_ - line.size()) || !Between(end_))
+            return false;
+        end_ -= line.size();
+        return true;
+    }
+    // The text not read yet, from either end.
+    QStringView Rest() const { return QStringView(text_).mid(start_, std::max<qsizetype>(0, end_ - start_)); }
+    qsizetype Read() const { return start_ + text_.size() - end_; }
+
+private:
+    bool Between(qsizetype at)
+    {
+        if (at < 0 || at > text_.size()) return false;
+        characters_.setPosition(at);
+        return characters_.isAtBoundary();
+    }
+
+    const QString& text_;
+    QTextBoundaryFinder characters_;
+    qsizetype start_ = 0;
+    qsizetype end_ = text_.size();
 };
 
-// The tip of a long name shows its start and its end, "…" between.
-void ExpectStartAndEnd(const QStringList& lines, const QString& name)
+// The tip reads as the name is typed: its lines are the name's, broken
+// only between characters; a long name shows its start and its end, "…"
+// between, and a name shown whole leaves out only blanks at its end that
+// the room has no width for.
+void ExpectReadAsTyped(const QStringList& lines, const QString& name)
 {
+    const bool longName = name.size() >= 1000;
     const qsizetype middle = lines.indexOf(QStringLiteral("…"));
-    ASSERT_GT(middle, 0) << "the middle left out";
-    const QString start = lines.mid(0, middle).join(QString());
-    const QString end = lines.mid(middle + 1).join(QString());
-    EXPECT_TRUE(name.startsWith(start));
-    EXPECT_TRUE(name.endsWith(end));
-    EXPECT_GT(start.size() + end.size(), 200);
+    if (longName) {
+        ASSERT_GT(middle, 0) << "the middle left out";
+    }
+    Pieces pieces(name);
+    const qsizetype head = middle < 0 ? lines.size() : middle;
+    for (qsizetype n = 0; n < head; ++n)
+        ASSERT_TRUE(pieces.FromStart(lines[n])) << "line " << n << ": " << lines[n].left(100).toStdString();
+    if (middle < 0) {
+        EXPECT_TRUE(pieces.Rest().trimmed().isEmpty()) << "left out: " << pieces.Rest().left(100).toString().toStdString();
+        return;
+    }
+    for (qsizetype n = lines.size() - 1; n > middle; --n)
+        ASSERT_TRUE(pieces.FromEnd(lines[n])) << "line " << n << ": " << lines[n].left(100).toStdString();
+    if (longName) {
+        EXPECT_GT(pieces.Read(), 200) << "a long name's start and end shown";
+    }
 }
-
-const QString kFamily = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467");
-const QString kJoinedEmoji = kFamily + QStringLiteral("\U0001F1E9\U0001F1EA"); // a family and a flag
-
-const Hostile kHostileNames[] = {
-    {"markup", QStringLiteral("<h1>BIG</h1> &amp;lt;"), {}},
-    {"a tab", QStringLiteral("Art\tDesign"), {}},
-    {"right-to-left letters", QStringLiteral("\u05DE\u05D5\u05E8\u05D4 \u05DB\u05D4\u05DF"), {}},
-    {"emoji and joined emoji", QStringLiteral("\U0001F600 ") + kJoinedEmoji, {}},
-    {"combining marks", QStringLiteral("Zo\u0308e\u0301 Ba\u0300ker"), {}},
-    {"ten thousand letters", kEndless, {}},
-    {"a megabyte", QStringLiteral("Abcdefghij").repeated(1 << 17), {}},
-    {"many joined emoji", kFamily.repeated(8400), kFamily},
-    {"many combining marks", QStringLiteral("e\u0301\u0323").repeated(20000), QStringLiteral("e\u0301\u0323")},
-    {"Chinese", QStringLiteral("漢").repeated(15000), QStringLiteral("漢")},
-    {"trailing blanks", QStringLiteral("Ms Baker") + QString(2000, QLatin1Char(' ')), {}},
-    {"trailing tabs", QStringLiteral("Ms Baker") + QString(300, QLatin1Char('\t')), {}},
-};
 
 } // namespace
 
@@ -185,23 +215,19 @@ TEST(UserTips, HostileNamesKeepTheirTipWithinHalfTheScreen)
     over.resize(100, 50);
     over.show();
     const QRect room = FreeRoom();
-    for (const Hostile& h : kHostileNames) {
-        SCOPED_TRACE(h.what);
-        UserTips::Show(over.mapToGlobal(QPoint(5, 5)), h.name, &over);
+    // Blanks past a tip's width: the shared set will hold these once a
+    // printed cell stops showing "…" after a name's trailing blanks.
+    std::vector<HostileName> names = HostileNames();
+    names.push_back({"2,000 trailing blanks", QStringLiteral("Ms Baker") + QString(2'000, QLatin1Char(' '))});
+    names.push_back({"300 trailing tabs", QStringLiteral("Ms Baker") + QString(300, QLatin1Char('\t'))});
+    for (const auto& [what, name] : names) {
+        SCOPED_TRACE(what);
+        UserTips::Show(over.mapToGlobal(QPoint(5, 5)), name, &over);
         const ShownTip tip = CurrentTip();
         ASSERT_TRUE(tip.shown);
         EXPECT_LE(tip.frame.height(), room.height() / 2);
         EXPECT_LE(tip.frame.width(), room.width() / 2 + 24) << "the frame around lines of half the screen";
-        if (h.name.startsWith(QStringLiteral("Ms Baker"))) {
-            EXPECT_EQ(tip.lines.first().trimmed(), QStringLiteral("Ms Baker"));
-        } else if (h.name.size() < 1000) {
-            EXPECT_EQ(tip.lines.join(QLatin1Char(' ')), h.name);
-        } else {
-            ExpectStartAndEnd(tip.lines, h.name);
-            if (!h.unit.isEmpty()) {
-                EXPECT_TRUE(BrokenBetweenCharacters(tip.lines, h.unit));
-            }
-        }
+        ExpectReadAsTyped(tip.lines, name);
     }
     QToolTip::hideText();
 }

@@ -217,7 +217,8 @@ int PdfFontCount(const QString& path)
 // Without a colour emoji font there is nothing to disturb: skipped.
 TEST(PrintDocument, WritingAPdfLeavesTheScreensTextAsItWas)
 {
-    if (!ColourEmojiInstalled()) GTEST_SKIP() << "no colour emoji font installed";
+    if (!ColourEmojiInstalled())
+        GTEST_SKIP() << "needs a colour emoji font (Debian package fonts-noto-color-emoji), as scripts/deps.sh installs";
     const QString coder = QStringLiteral("\U0001F469\u200D\U0001F4BB Coder");
     const QString choir = QStringLiteral("Choir \U0001F3B5\U0001F3B6");
     const auto widths = [&] {
@@ -262,10 +263,8 @@ TEST(PrintDocument, EachPageDrawsItsOwnRows)
         painter.scale(0.05, 0.05);
         d.PaintPage(painter, page);
         painter.end();
-        int dark = 0;
-        for (int y = int(fromTwips / 20); y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x) dark += qGray(image.pixel(x, y)) < 128;
-        return dark;
+        const int top = int(fromTwips / 20);
+        return CountInk(image, QRect(0, top, image.width(), image.height() - top), 128).inside;
     };
     EXPECT_GT(inkBelow(0, 1440), 0);
     EXPECT_GT(inkBelow(1, 1440), 0);

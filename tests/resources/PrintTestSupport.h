@@ -1,12 +1,14 @@
 #pragma once
-// Helpers shared by the print tests: the pages of a PDF file, and a school
-// to lay out.
+// Helpers shared by the print tests: the pages of a PDF file, the ink of a
+// drawing, and a school to lay out.
 
 #include "fixture/School.h"
 #include "store/ModMain.h"
 #include "support/HostileNames.h"
 
 #include <QFile>
+#include <QImage>
+#include <QRect>
 #include <QRegularExpression>
 #include <QSizeF>
 #include <QString>
@@ -37,6 +39,31 @@ inline std::vector<QSizeF> PdfPageSizes(const QString& path)
         sizes.emplace_back(found.captured(1).toDouble(), found.captured(2).toDouble());
     }
     return sizes;
+}
+
+// Ink of a drawing on white: pixels inside `area` darker than `insideBelow`
+// (grey level), and pixels outside it with any ink at all. Rows are read as
+// scan lines: a page is a million pixels, and pixel() costs a call each.
+struct Ink {
+    int inside = 0;
+    int outside = 0;
+};
+
+inline Ink CountInk(const QImage& drawn, const QRect& area, int insideBelow)
+{
+    const QImage image = drawn.convertToFormat(QImage::Format_RGB32);
+    const QRect inside = area.intersected(image.rect());
+    Ink ink;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        const bool across = y >= inside.top() && y <= inside.bottom();
+        const int from = across ? inside.left() : image.width();
+        const int to = across ? inside.right() + 1 : image.width();
+        for (int x = 0; x < from; ++x) ink.outside += qGray(row[x]) < 255;
+        for (int x = from; x < to; ++x) ink.inside += qGray(row[x]) < insideBelow;
+        for (int x = to; x < image.width(); ++x) ink.outside += qGray(row[x]) < 255;
+    }
+    return ink;
 }
 
 // A school that tries the print layout: a week of 5 days by 8 periods and
@@ -86,17 +113,18 @@ inline std::vector<int32_t> BuildPrintedSchool(SchoolBuilder& school)
 // timetable with the periods down the side (the shown one), a tutor's with
 // them across the top, and a class named by the 1 MB word. Cells hold a
 // tutor, a subject, a room and a class, the names taken in turn; the 1 MB
-// word is in one cell only, so checking every cell stays quick.
+// word is in one cell only, so checking every cell stays quick. Names of
+// more than 10,000 letters (a megabyte of words, long runs of joined emoji,
+// Chinese or marked letters) are tried in a box of each size by PrintText's
+// own test: here the 10,000 letters stand for them.
 inline std::vector<int32_t> BuildHostileSchool(SchoolBuilder& school)
 {
     school.AddWeek(5, 14, QTime(7, 30), 40);
     std::vector<QString> names;
     QString huge;
     for (const auto& [what, name] : HostileNames()) {
-        if (name.size() > 100000) {
-            if (huge.isEmpty()) huge = name; // the 1 MB word; a megabyte of words is tried cell by cell
-        }
-        else names.push_back(name);
+        if (name.size() > 100000 && huge.isEmpty()) huge = name; // the 1 MB word
+        if (name.size() <= 10000) names.push_back(name);
     }
     std::vector<int32_t> tutors, subjects, rooms, classes;
     for (const QString& name : names) {

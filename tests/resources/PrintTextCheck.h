@@ -67,34 +67,40 @@ struct WrappedLine {
     bool tooWide = false;
 };
 
-// The words of a paragraph wrapped greedily, each line measured whole.
+// The words of a paragraph wrapped greedily, each line measured whole, up
+// to a number of lines: a megabyte of words is wrapped only as far as a box
+// could show it.
 struct WrappedParagraph {
     QStringList words;
     std::vector<WrappedLine> lines;
+    bool more = false; // words left past the lines wrapped
 
+    // The lines the paragraph needs, as far as they were counted.
+    qsizetype Needed() const { return qsizetype(lines.size()) + (more ? 1 : 0); }
     // The paragraph's words from line `n` on; joined only when asked, as a
     // paragraph of a million letters has tens of thousands of lines.
     QString Rest(size_t n) const { return words.mid(lines[n].from).join(QLatin1Char(' ')); }
 };
 
-inline WrappedParagraph Wrapped(const QFontMetricsF& metrics, double width, const QString& paragraph)
+inline WrappedParagraph Wrapped(const QFontMetricsF& metrics, double width, const QString& paragraph, qsizetype most)
 {
     WrappedParagraph wrapped{TextWords(paragraph), {}};
     std::vector<WrappedLine>& lines = wrapped.lines;
     for (qsizetype n = 0; n < wrapped.words.size(); ++n) {
         const QString& word = wrapped.words[n];
-        if (WiderThan(metrics, width, word)) {
-            lines.push_back({word, n, true});
-            continue;
-        }
-        if (!lines.empty() && !lines.back().tooWide) {
+        const bool tooWide = WiderThan(metrics, width, word);
+        if (!tooWide && !lines.empty() && !lines.back().tooWide) {
             const QString longer = lines.back().text + QLatin1Char(' ') + word;
             if (metrics.horizontalAdvance(longer) <= width) {
                 lines.back().text = longer;
                 continue;
             }
         }
-        lines.push_back({word, n, false});
+        if (qsizetype(lines.size()) == most) {
+            wrapped.more = true;
+            break;
+        }
+        lines.push_back({word, n, tooWide});
     }
     if (lines.empty()) lines.push_back({});
     return wrapped;
@@ -139,14 +145,14 @@ inline Kept ExpectWordsKept(const QSizeF& box, const QString& text, const PrintT
     std::vector<WrappedParagraph> wrapped;
     std::vector<qsizetype> shares;
     qsizetype needed = 0;
-    for (const QString& paragraph : paragraphs) {
-        wrapped.push_back(Wrapped(metrics, box.width(), paragraph));
+    for (const QString& paragraph : paragraphs) { // no paragraph gets more lines than the box has
+        wrapped.push_back(Wrapped(metrics, box.width(), paragraph, rows));
         shares.push_back(1);
-        needed += qsizetype(wrapped.back().lines.size());
+        needed += wrapped.back().Needed();
     }
     for (qsizetype left = rows - paragraphs.size(), n = 0; left > 0 && n < needed; ++n) // in turn, first to last
         for (size_t p = 0; p < wrapped.size() && left > 0; ++p)
-            if (shares[p] < qsizetype(wrapped[p].lines.size())) {
+            if (shares[p] < wrapped[p].Needed()) {
                 ++shares[p];
                 --left;
             }
@@ -155,7 +161,7 @@ inline Kept ExpectWordsKept(const QSizeF& box, const QString& text, const PrintT
     for (size_t p = 0; p < wrapped.size() && at < f.lines.size(); ++p)
         for (qsizetype n = 0; n < shares[p] && at < f.lines.size(); ++n, ++at) {
             const WrappedLine& expected = wrapped[p].lines[size_t(n)];
-            const bool last = n + 1 == shares[p] && shares[p] < qsizetype(wrapped[p].lines.size());
+            const bool last = n + 1 == shares[p] && shares[p] < wrapped[p].Needed();
             const QString whole = last ? wrapped[p].Rest(size_t(n)) : expected.text;
             EXPECT_TRUE(IsCutOf(metrics, box.width(), f.lines[at], whole, last || expected.tooWide))
                 << "paragraph " << p << " line " << n << ": " << f.lines[at].left(100).toStdString() << " of "

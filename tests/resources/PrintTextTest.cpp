@@ -6,9 +6,13 @@
 #include "resources/PrintText.h"
 #include "PrintTextCheck.h"
 
+#include <QFontInfo>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
+#include <QTextBoundaryFinder>
+#include <QTextLayout>
 
 #include "PrintTestSupport.h"
 
@@ -32,8 +36,20 @@ QString LinesAsExpected(QStringList drawn, const QStringList& expected)
     return drawn.join(QLatin1Char('|'));
 }
 
+// Whether Times New Roman prints as Liberation Serif, which has its widths:
+// the lines some tests expect break where those widths break them.
+bool TimesWidthsInstalled()
+{
+    const QFontInfo printed(PrintText::FontOf({QStringLiteral("Times New Roman"), 12, false}, 12));
+    return printed.family() == QStringLiteral("Liberation Serif");
+}
+
+constexpr const char* kNoTimesWidths =
+    "the lines expected need Liberation Serif in place of Times New Roman (Debian package fonts-liberation2)";
+
 TEST(PrintText, KeepsWholeEveryWordThatFits)
 {
+    if (!TimesWidthsInstalled()) GTEST_SKIP() << kNoTimesWidths;
     const PrintText::Style style{QStringLiteral("Times New Roman"), 12, false};
     const QString teacher = QStringLiteral("Dr Chandrasekhar\r\nMathematics\r\nGymnasium");
     const QString baker = QStringLiteral("Ms Baker\r\nGeography\r\nHall");
@@ -85,13 +101,7 @@ TEST(PrintText, KeepsWholeEveryWordThatFits)
     }
 }
 
-// Ink of the box drawn at 5 twips to a pixel, inside the box (the pixels
-// it touches) and in the white around it.
-struct Ink {
-    int inside = 0;
-    int outside = 0;
-};
-
+// The box drawn at 5 twips to a pixel, with 1000 twips of white around it.
 constexpr double kPixelsPerTwip = 0.2;
 
 QImage Drawn(const QSizeF& size, const std::function<void(QPainter&, const QRectF&)>& draw)
@@ -108,22 +118,15 @@ QImage Drawn(const QSizeF& size, const std::function<void(QPainter&, const QRect
     return image;
 }
 
+// Ink of the fitted text drawn in its box: inside the box (the pixels it
+// touches) and in the white around it.
 Ink InkOf(const QSizeF& size, const PrintText::Fitted& fitted)
 {
     const QImage image = Drawn(size, [&fitted](QPainter& p, const QRectF& box) { PrintText::Draw(p, box, fitted); });
     const QRectF box(QPointF(1000, 1000) * kPixelsPerTwip, size * kPixelsPerTwip);
     const QRect pixels(QPoint(int(std::floor(box.left())), int(std::floor(box.top()))),
                        QPoint(int(std::ceil(box.right())) - 1, int(std::ceil(box.bottom())) - 1));
-    Ink ink;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const int gray = qGray(image.pixel(x, y));
-            if (pixels.contains(x, y))
-                ink.inside += gray < 160;
-            else
-                ink.outside += gray < 255;
-        }
-    return ink;
+    return CountInk(image, pixels, 160);
 }
 
 // A cell with fewer lines than its text at the smallest size keeps the
@@ -187,6 +190,7 @@ TEST(PrintText, KeepsTheLinesThatFitTheCell)
 // words. Each draws ink inside its box and none outside.
 TEST(PrintText, ShowsEveryTextOrItsStart)
 {
+    if (!TimesWidthsInstalled()) GTEST_SKIP() << kNoTimesWidths;
     const PrintText::Style style{QStringLiteral("Times New Roman"), 12, false};
     const QString lesson = QStringLiteral("Dr Alexandra Konstantinopoulou\r\nAdvanced Mathematics\r\nLab\t3");
     const QString longSubject =
@@ -259,8 +263,24 @@ TEST(PrintText, ALineIsCentredOrShowsItsStart)
     }
 }
 
+// Whether a font here holds the first character of the line: Qt draws
+// nothing for one that none holds (the packages the tests install have no
+// Chinese font).
+bool FirstCharacterHasAFont(const QString& line, const QFont& font)
+{
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, line.left(64));
+    QTextLayout layout(line.left(std::max<qsizetype>(characters.toNextBoundary(), 0)), font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    for (const QGlyphRun& run : layout.glyphRuns())
+        if (run.glyphIndexes().contains(0)) return false;
+    return true;
+}
+
 // Names of every kind in boxes from narrower than "…" to a page wide: each
-// kept by the rule, its first line showing, nothing drawn outside its box.
+// kept by the rule, its first line showing where a font holds its letters,
+// nothing drawn outside its box.
 TEST(PrintText, HostileNamesStayInsideTheirBox)
 {
     const PrintText::Style style{QStringLiteral("Times New Roman"), 12, false};
@@ -274,7 +294,9 @@ TEST(PrintText, HostileNamesStayInsideTheirBox)
             ASSERT_FALSE(f.lines.isEmpty());
             EXPECT_FALSE(f.lines.front().isEmpty());
             const Ink ink = InkOf(box, f);
-            EXPECT_GT(ink.inside, 0);
+            if (FirstCharacterHasAFont(f.lines.front(), f.font)) {
+                EXPECT_GT(ink.inside, 0);
+            }
             EXPECT_EQ(ink.outside, 0);
         }
 }

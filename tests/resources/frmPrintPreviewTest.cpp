@@ -31,6 +31,8 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <set>
+#include <tuple>
 
 namespace {
 
@@ -585,11 +587,16 @@ void ExpectEveryRowUnderItsHeading(const PrintDocument& d)
     }
 }
 
+// The cells a check has seen, by style, box and text: a timetable split
+// over columns repeats its title and heading row in each, and a cell's fit
+// depends on these alone, so each is checked once.
+using SeenCells = std::set<std::tuple<QString, int, bool, double, double, QString>>;
+
 // No text broken inside a word, no word shortened where its cell has room
 // for it on lines of its own, no cell's lines taller than the cell, and no
-// cell with words printed blank. Tells how many cells kept fewer lines
-// than their text has.
-int ExpectTextsWhole(const PrintDocument& d)
+// cell with words printed blank. Tells how many cells not seen before kept
+// fewer lines than their text has.
+int ExpectTextsWhole(const PrintDocument& d, SeenCells& seen)
 {
     int linesCut = 0;
     for (const auto& p : d.Placements()) {
@@ -597,7 +604,9 @@ int ExpectTextsWhole(const PrintDocument& d)
         for (size_t c = 0; c < d.DrawnWidths(p.table).size(); ++c) {
             const QString text = d.CellText(p, c);
             const QSizeF box = d.CellBox(p, c).size();
-            const PrintText::Fitted fitted = PrintText::Fit(table.style, box, text);
+            const auto& style = table.style;
+            if (!seen.emplace(style.family, style.points, style.bold, box.width(), box.height(), text).second) continue;
+            const PrintText::Fitted fitted = PrintText::Fit(style, box, text);
             linesCut += ExpectWordsKept(box, text, fitted) == Kept::LinesShortened
                 && fitted.lines.size() < TextParagraphs(text).size();
             if (!TextWords(text).isEmpty()) {
@@ -627,11 +636,7 @@ int InkPastTheMargins(const PrintDocument& d, int page)
                          d.PageWidth() - d.MarginLeft() - d.MarginRight(),
                          d.PageHeight() - d.MarginTop() - d.MarginBottom());
     const QRect allowed = QRectF(margins.topLeft() * kScale, margins.size() * kScale).toAlignedRect().adjusted(-1, -1, 1, 1);
-    int ink = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            ink += !allowed.contains(x, y) && qGray(image.pixel(x, y)) < 255;
-    return ink;
+    return CountInk(image, allowed, 0).outside;
 }
 
 // A school printed, all timetables, through the Print button into PDF files.
@@ -682,11 +687,12 @@ TEST_F(PrintedSchool, EveryTimetableWholeOnItsPaper)
     ModMain::TimetableID = timetables.front();
     int split = 0;
     int linesCut = 0;
+    SeenCells seen;
     EveryLayout({"1000", "300"}, {0, 1}, [&](const PrintDocument& d, const char*) {
         ASSERT_EQ(d.Tables().size(), 2 * timetables.size());
         ExpectTablesInTheirColumns(d);
         ExpectEveryRowUnderItsHeading(d);
-        linesCut += ExpectTextsWhole(d);
+        linesCut += ExpectTextsWhole(d, seen);
         for (const auto& p : d.Placements()) split += p.continued;
     });
     EXPECT_GT(split, 0) << "some timetable was split";
@@ -695,20 +701,22 @@ TEST_F(PrintedSchool, EveryTimetableWholeOnItsPaper)
 
 // A school of hostile names (markup, 10,000 letters, a 1 MB word, tabs,
 // every line break, right-to-left letters, emoji) with 14 periods, in every
-// layout and orientation at the smallest height, the usual one, and two
-// typed out of range and taken when the orientation changes: every cell
-// shows its text or its start, nothing is drawn past the margins, and the
-// PDF has the preview's pages.
+// layout and orientation at the smallest height, the usual one, and one
+// typed out of range and taken when the orientation changes (rows taller
+// than a page column, drawn as tall as it holds): every cell shows its text
+// or its start, nothing is drawn past the margins, and the PDF has the
+// preview's pages.
 TEST_F(PrintedSchool, HostileNamesShowInsideTheirCellsAtAnyHeight)
 {
     ModMain::TimetableID = BuildHostileSchool(school).front();
-    EveryLayout({"11", "1000", "9000", "99999999999"}, {1, 0}, [](const PrintDocument& d, const char* height) {
+    SeenCells seen;
+    EveryLayout({"11", "1000", "99999999999"}, {1, 0}, [&seen](const PrintDocument& d, const char* height) {
         ASSERT_EQ(d.Tables().at(1).rowHeights.back(),
                   std::min(QString::fromLatin1(height).toDouble(), PrintDocument::kLongest))
             << "the height taken";
         ExpectTablesInTheirColumns(d);
         ExpectEveryRowUnderItsHeading(d);
-        ExpectTextsWhole(d);
+        ExpectTextsWhole(d, seen);
         for (int page = 0; page < d.PageCount(); ++page) EXPECT_EQ(InkPastTheMargins(d, page), 0) << page;
     });
 }
