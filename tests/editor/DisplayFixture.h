@@ -45,6 +45,13 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
     }
 
+    // Resizes the shown window and waits until it has the size.
+    static void ResizeWindow(const QSize& size)
+    {
+        window().resize(size);
+        ASSERT_TRUE(QTest::qWaitFor([size] { return window().size() == size; }, 2000)) << size.width();
+    }
+
     static void ClickCell(FlexGrid& g, int row, int col)
     {
         g.ShowCell(row, col);

@@ -127,10 +127,14 @@ TEST_F(DisplayTest, TheListAreaFitsLongNamesWhileTheWindowHasRoom)
     };
     ShowWindow();
     for (const auto& c : cases) {
-        window().resize(c.size);
-        QTest::qWait(20);
+        ResizeWindow(c.size);
+        // The list area is fitted once the panels have taken the new size.
+        const auto fitted = [&] {
+            return namesShowWhole(*window().gTutor) == c.roomForNames
+                && (c.roomForNames || window().c1ListControls->width() == designed);
+        };
+        EXPECT_TRUE(QTest::qWaitFor(fitted, 2000)) << c.size.width();
         const int area = window().c1ListControls->width();
-        EXPECT_EQ(namesShowWhole(*window().gTutor), c.roomForNames) << c.size.width();
         EXPECT_LE(area, std::max(designed, c.size.width() / 4)) << c.size.width();
         if (!c.roomForNames) {
             EXPECT_EQ(area, designed);
@@ -147,13 +151,12 @@ TEST_F(DisplayTest, AListAreaTheUserDraggedKeepsItsWidth)
     window().LoadTimetable(school.AddClassTimetable(school.AddClass(QStringLiteral("7B"))));
     window().resize(1400, 900);
     ShowWindow();
-    QTest::qWait(20);
     QSplitter& splitter = listSplitter();
     const int dragged = qRound(3045.0 / FlexGrid::TwipsPerPixel) + 10;
     splitter.setSizes({dragged, splitter.width() - dragged});
     emit splitter.splitterMoved(dragged, 1);
-    window().resize(1500, 950);
-    QTest::qWait(20);
+    ResizeWindow({1500, 950});
+    QCoreApplication::processEvents(); // the list area's fit, which must keep the dragged width
     EXPECT_EQ(window().c1ListControls->width(), dragged);
     EXPECT_FALSE(namesShowWhole(*window().gTutor));
 }
