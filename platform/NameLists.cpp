@@ -11,7 +11,6 @@
 #include <QPainter>
 #include <QListView>
 #include <QMenu>
-#include <QProxyStyle>
 #include <QScreen>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
@@ -103,31 +102,12 @@ private:
     Qt::TextElideMode elide_;
 };
 
-// A drop-down that opens as a list below the field, not as a menu over it:
-// a menu-like drop-down measures every entry's whole text as it opens, a
-// million letters as well.
-class ListDropDownStyle : public QProxyStyle {
-public:
-    // The application's own style in all else.
-    ListDropDownStyle() : QProxyStyle(QApplication::style()->name()) {}
-
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* data) const override
-    {
-        if (hint == SH_ComboBox_Popup) return 0;
-        return QProxyStyle::styleHint(hint, option, widget, data);
-    }
-};
-
 class ElidingCombo : public QComboBox {
 public:
     ElidingCombo(QWidget* parent, int shownLength) : QComboBox(parent)
     {
         setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         setMinimumContentsLength(shownLength);
-        auto* style = new ListDropDownStyle;
-        style->setParent(this);
-        setStyle(style);
         setItemDelegate(new FittingDelegate(this));
     }
 
