@@ -60,12 +60,19 @@ void MessageBox_Flags(benchmark::State& state)
 {
     if (!QFontDatabase::families().contains(QStringLiteral("Noto Color Emoji")))
         state.SetLabel("no colour emoji font installed (fonts-noto-color-emoji): measured without it");
-    const QString flags = QStringLiteral("\U0001F1E9\U0001F1EA\U0001F1EB\U0001F1F7\U0001F1EE\U0001F1F9\U0001F1EF\U0001F1F5");
+    const QString flags = QStringLiteral(
+        "\U0001F1E9\U0001F1EA\U0001F1EB\U0001F1F7\U0001F1EE\U0001F1F9\U0001F1EF\U0001F1F5");
     const qsizetype count = state.range(0) > 0 ? state.range(0) : (1 << 20) / 8; // 8 bytes a flag
     const QString name = flags.repeated(count / 4 + 1).left(4 * count);
     showEach(state, QStringLiteral("Unable to open project file /home/") + name + QStringLiteral(".prdx."));
 }
-BENCHMARK(MessageBox_Flags)->ArgName("flags")->Arg(10)->Arg(100)->Arg(300)->Arg(1000)->Arg(0)->Unit(
-    benchmark::kMillisecond);
+BENCHMARK(MessageBox_Flags)
+    ->ArgName("flags")
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(300)
+    ->Arg(1000)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

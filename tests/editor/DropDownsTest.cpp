@@ -47,7 +47,9 @@ const std::vector<Holder>& Holders()
          Make<frmPrintPreview>,
          {QStringLiteral("cboToPrint"), QStringLiteral("cboLayout"), QStringLiteral("cboOrientation")}},
         {"Auto Fill timetable", Make<frmScr_AutoFill_Timetable>, {QStringLiteral("cboWho")}},
-        {"Auto Fill subjects", Make<frmScr_AutoFill_Subjects>, {QStringLiteral("cboSubjects"), QStringLiteral("cboPeriods")}},
+        {"Auto Fill subjects",
+         Make<frmScr_AutoFill_Subjects>,
+         {QStringLiteral("cboSubjects"), QStringLiteral("cboPeriods")}},
         {"Auto Fill method", Make<frmScr_AutoFill_Method>, {QStringLiteral("cboMethod")}},
         {"New Timetable type", Make<frmScr_CreateTT_Type>, {QStringLiteral("cboType")}},
         {"New Timetable owner", Make<frmScr_CreateTT_Who>, {QStringLiteral("cboWho")}},
@@ -151,8 +153,7 @@ TEST_F(DropDowns, EveryDropDownOpensAsAListUnderItsFieldWithRowsOfOneHeight)
         EXPECT_TRUE(list.screen()->availableGeometry().contains(popup));
         const QAbstractItemView& view = *list.view();
         for (int row = 0; row < list.count(); ++row)
-            rowHeights.emplace(view.visualRect(list.model()->index(row, 0)).height(),
-                               list.objectName().toStdString());
+            rowHeights.emplace(view.visualRect(list.model()->index(row, 0)).height(), list.objectName().toStdString());
     });
     EXPECT_EQ(rowHeights.size(), 1u) << "rows of different heights, e.g. in " << rowHeights.begin()->second << " and "
                                      << rowHeights.rbegin()->second;
@@ -189,7 +190,8 @@ TEST_F(DropDowns, EveryDropDownIsPickedFromByKeyboardAndByMouse)
             EXPECT_EQ(list.currentIndex(), picks.next);
             picks = StartPicks(list);
             QTest::keyClicks(&list, list.itemText(picks.next).left(1));
-            EXPECT_EQ(list.currentIndex(), picks.next) << "by the letter " << list.itemText(picks.next).left(1).toStdString();
+            EXPECT_EQ(list.currentIndex(), picks.next)
+                << "by the letter " << list.itemText(picks.next).left(1).toStdString();
         }
 
         // A click on an entry of the open list picks it.
