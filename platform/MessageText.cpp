@@ -54,9 +54,9 @@ MessageText::MessageText(const QString& text, QWidget* parent) : QTextEdit(paren
     setUndoRedoEnabled(false);
     setAcceptRichText(false);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    // Lines as wide as FitInto says, not as the widget: a text edit lays its
-    // text out again at each change of its width, which a box's layout makes
-    // several of as it shows.
+    // Lines as wide as FitInto says, not as the widget: Qt 6.4's text edit
+    // lays its text out again at each change of its width, which a box's
+    // layout makes several of as it shows.
     setLineWrapMode(QTextEdit::FixedPixelWidth);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -87,7 +87,7 @@ void MessageText::insert(const QString& text)
 
 void MessageText::FitInto(const Room& room)
 {
-    const int plain = std::max(1, std::min(room.plain, room.wide));
+    const int plain = std::max(1, room.plain > 0 ? std::min(room.plain, room.wide) : room.wide);
     int height = layOutAt(plain);
     if (height <= room.height) {
         takeLines(plain, height);
