@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QPainter>
@@ -22,10 +23,6 @@
 
 namespace NameLists {
 namespace {
-
-// More UTF-16 units than a line of any screen shows: a name is cut to this
-// before it is laid out, so a million letters cost what a screenful does.
-constexpr qsizetype kMostOnALine = 4096;
 
 // The property of a menu entry that keeps the whole name it shortens.
 constexpr char kWholeName[] = "wholeName";
@@ -68,8 +65,8 @@ public:
         initStyleOption(&item, index);
         const QStyle* style = view->style();
         const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &item, view);
-        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
-        tipWhenCut(*event, index.data(Qt::DisplayRole).toString(), item.fontMetrics, text.width() - 2 * margin, view);
+        const int margins = 2 * UserText::EntryTextMargin(*view);
+        tipWhenCut(*event, index.data(Qt::DisplayRole).toString(), item.fontMetrics, text.width() - margins, view);
         return true;
     }
 };
@@ -206,9 +203,11 @@ protected:
 
 } // namespace
 
+// Cut to a line of the widest screen before it is laid out, so a million
+// letters cost what a screenful does.
 QString OneLineShown(const QString& name)
 {
-    return UserText::OneLine(UserText::Bounded(name, kMostOnALine));
+    return UserText::ShownOnOneLine(name, UserText::ScreenLineRoom(QFontMetricsF(QApplication::font())));
 }
 
 ShownName Shortened(const QString& name, const QFontMetrics& metrics, int width, Qt::TextElideMode elide)

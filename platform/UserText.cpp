@@ -3,6 +3,8 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
+#include <QWidget>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
@@ -237,7 +239,12 @@ Room ScreenLineRoom(const QFontMetricsF& metrics)
     return OneLineRoom(screensLargest(false), metrics);
 }
 
-// A hair more than the room's width: a character the room's edge cuts
+int EntryTextMargin(const QWidget& view)
+{
+    return view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
+}
+
+// An em more than the room's width: a character the room's edge cuts
 // still shows in part.
 qsizetype HairsAcross(const Room& room)
 {

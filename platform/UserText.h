@@ -7,6 +7,7 @@
 #include <QStringView>
 
 class QFontMetricsF;
+class QWidget;
 
 // What a user's text (a name, a cell's text) is made of, and how much of it
 // a place shows, said once for every place that shows one: the grid, the
@@ -113,6 +114,11 @@ Room AreaRoom(const QSizeF& size, const QFontMetricsF& metrics, bool wraps = fal
 // line across it.
 Room ScreenRoom(const QFontMetricsF& metrics);
 Room ScreenLineRoom(const QFontMetricsF& metrics);
+
+// The pixels an item view (a list, a grid) keeps clear on either side of an
+// entry's text: Qt 6.4's styles draw it inside the entry's text rectangle
+// less the focus frame's margin and a pixel, on each side.
+int EntryTextMargin(const QWidget& view);
 
 // The hairs (Weigh::Width) a line of the room shows at most.
 qsizetype HairsAcross(const Room& room);
