@@ -5,7 +5,6 @@
 
 #include <QPainter>
 
-
 namespace {
 
 // A size hint is asked without a cell's room: what a screen could show.
@@ -59,7 +58,9 @@ void FlexGridDelegate::initStyleOption(QStyleOptionViewItem* option, const QMode
     if (!option->features.testFlag(QStyleOptionViewItem::HasDisplay)) return;
     const QSize room = option->rect.size();
     // The display text comes with each LF made a line separator, the one
-    // break the style reads alike when it draws and when it measures.
+    // break the style reads alike when it draws and when it measures (Qt
+    // 6.4's style breaks at LF where it draws a cell's text, not where it
+    // measures it).
     if (grid_->OneLineCells()) {
         // From the cell itself: the display text has its LFs made separators.
         option->text = ShownOnOneLine(index.data(Qt::DisplayRole).toString(), room, option->fontMetrics);

@@ -5,7 +5,8 @@
 class FlexGrid;
 
 // Draws title cells as titles (never highlighted) and a check box without
-// text where the cell's alignment puts it, not at the cell's left edge. A
+// text where the cell's alignment puts it, not at the cell's left edge
+// (where Qt 6.4's delegate puts it whatever the alignment). A
 // cell's text breaks at each line break a user's text may hold (CR LF, LF, a
 // lone CR), a tab shows as a blank, and only what a cell can show of it is
 // laid out.

@@ -39,7 +39,9 @@ void tipWhenCut(const QHelpEvent& event, const QString& name, const QFontMetrics
 }
 
 // Entries no wider than the list, so the view lays each out at its width
-// and the style shortens the text to fit; each on one line.
+// and the style shortens the text to fit; each on one line. (Qt 6.4's list
+// view widens its rows to the widest entry's size hint and scrolls sideways
+// instead.)
 class FittingDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -71,6 +73,7 @@ public:
     }
 };
 
+// Qt 6.4's label never shortens its text: a long one widens its window.
 class ElidingLabel : public QLabel {
 public:
     ElidingLabel(QWidget* parent, Qt::TextElideMode elide) : QLabel(parent), elide_(elide)

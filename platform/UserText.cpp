@@ -222,6 +222,11 @@ Room OneLineRoom(qreal width, const QFontMetricsF& metrics)
     return {width, 1, metrics.height(), false};
 }
 
+Room LinesRoom(qreal width, qsizetype lines, const QFontMetricsF& metrics, bool wraps)
+{
+    return {width, std::max<qsizetype>(0, lines), metrics.height(), wraps};
+}
+
 Room AreaRoom(const QSizeF& size, const QFontMetricsF& metrics, bool wraps)
 {
     const qreal shortest = std::max<qreal>(1, metrics.lineSpacing() / 2);

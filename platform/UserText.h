@@ -106,6 +106,9 @@ struct Room {
 
 // A place of one line, `width` across.
 Room OneLineRoom(qreal width, const QFontMetricsF& metrics);
+// A place of `lines` lines `width` across, that lays them out one under the
+// other at the font's own line spacing.
+Room LinesRoom(qreal width, qsizetype lines, const QFontMetricsF& metrics, bool wraps = false);
 // A place of `size`. A fallback font's line (emoji, Chinese) may be shorter
 // than the font's own but never half as tall; one line more than it holds,
 // so the place can see that more follows.

@@ -46,7 +46,8 @@ Lines wrapped(const QString& paragraph, const QFont& font, int width)
         lines.append({paragraph.mid(line.textStart(), line.textLength()), line.height()});
     }
     layout.endLayout();
-    // The blanks a line was broken at would only widen it.
+    // The blanks a line was broken at would only widen it (Qt 6.4's layout
+    // keeps them at the line's end).
     for (qsizetype i = 0; i + 1 < lines.size(); ++i)
         while (lines[i].text.endsWith(QLatin1Char(' '))) lines[i].text.chop(1);
     return lines;

@@ -38,16 +38,24 @@ QStringList WordsOf(const QString& line)
 // The words of each line of the text; an empty line has none.
 using Paragraphs = std::vector<QStringList>;
 
-// The words of the lines of the text that the box could show at the
-// smallest size, one line more than it holds, so it is told that more
-// follow; each line cut alone to what all the box's lines show, as it may
-// wrap over them, so a megabyte costs what a cell holds and every line
-// keeps its start.
+// How many lines the box's height holds; one at least, which the drawing
+// cuts to the box, so a cell too short still shows how it starts.
+qsizetype Rows(double boxHeight, double lineHeight)
+{
+    return std::max<qsizetype>(1, qsizetype(std::clamp(boxHeight / lineHeight, 0.0, kWidest)));
+}
+
+// The words of the lines of the text that the box shows at the smallest
+// size, one line more than it holds, so it is told that more follow; each
+// line cut alone to what all the box's lines show, as it may wrap over
+// them, so a megabyte costs what a cell holds and every line keeps its start.
 Paragraphs ParagraphsOf(const QString& text, const QSizeF& box, const QFont& smallest)
 {
-    const UserText::Room room = UserText::AreaRoom(box, QFontMetricsF(smallest), true);
+    const QFontMetricsF metrics(smallest);
+    const qsizetype rows = Rows(box.height(), metrics.lineSpacing()) + 1;
     Paragraphs paragraphs;
-    for (const QString& line : UserText::ShownLines(text, room)) paragraphs.push_back(WordsOf(line));
+    for (const QString& line : UserText::ShownLines(text, UserText::LinesRoom(box.width(), rows, metrics, true)))
+        paragraphs.push_back(WordsOf(line));
     return paragraphs;
 }
 
@@ -91,8 +99,8 @@ struct Measure {
     {
         QString cut = metrics.elidedText(head + UserText::Ellipsis, Qt::ElideRight, width);
         if (cut.size() <= 1 && !head.isEmpty()) return {};
-        // The elision may measure a fallback font's glyphs apart from the
-        // whole line: step back a character at a time until the line fits.
+        // Qt 6.4's elision may measure a fallback font's glyphs apart from
+        // the whole line: step back a character at a time until it fits.
         while (cut.size() > 1 && metrics.horizontalAdvance(cut) > width) {
             QString start = cut.chopped(1);
             start = UserText::StartOf(start, start.size() - 1);
@@ -154,13 +162,6 @@ std::optional<Fitted> WholeAt(const Style& style, int twips, const QSizeF& box, 
         }
     if (double(fitted.lines.size()) * fitted.lineHeight > box.height()) return std::nullopt;
     return fitted;
-}
-
-// How many lines the box's height holds; one at least, which the drawing
-// cuts to the box, so a cell too short still shows how it starts.
-qsizetype Rows(double boxHeight, double lineHeight)
-{
-    return std::max<qsizetype>(1, qsizetype(std::clamp(boxHeight / lineHeight, 0.0, kWidest)));
 }
 
 // Each line of the text keeps one line of the box; the lines left over go
@@ -259,7 +260,7 @@ bool WithoutOutlines(const QRawFont& font)
     return font.fontTable("loca").isEmpty();
 }
 
-// Qt's PDF writer (the printer's too) cannot hold a font without outlines,
+// Qt 6.4's PDF writer (the printer's too) cannot hold a font without outlines,
 // and writing its glyphs leaves that font's shared face at another size:
 // emoji on the screen then take the wrong room until the program restarts.
 // Where they cannot show they are not drawn.
