@@ -70,8 +70,8 @@ QStringList FirstLines(const QString& text, qsizetype count, qsizetype perLine);
 // How a place weighs a character:
 // - Width: the least room it takes across, in hairs (a twentieth of the
 //   font's height): its UTF-16 units squared, up to an em. A letter is
-//   wider than a hair, a letter with its mark than four, and an emoji or a
-//   flag (four units) than sixteen.
+//   wider than a hair, a letter with its mark or an emoji than four, a flag
+//   (four units) than sixteen, and a joined emoji than an em.
 // - Cost: what laying it out costs against a letter: its units squared.
 //   With a colour emoji font a flag or a joined emoji costs hundreds of
 //   letters (Qt 6.4 shapes each through the font's long ligature tables).
@@ -136,9 +136,11 @@ QString Shown(const QString& text, const Room& room);
 // The text on one line (`OneLine`), as much of it as the room's line shows.
 QString ShownOnOneLine(const QString& text, const Room& room);
 
-// What a place that lays out a whole text at once keeps of it: the text
-// whole where it costs at most kCostAtEachEnd at each end, else its start
-// and its end costing that (less where the room shows less), "…" between.
+// What a place that lays out a whole text at once (a tip, a message box)
+// keeps of it: the text whole where it costs at most kCostAtEachEnd at each
+// end, else its start and its end costing that (less where the room shows
+// less: the room's lines times what a line shows), "…" between. So a box
+// of a megabyte of flags lays out sixty of them at each end.
 QString LaidOut(const QString& text, const Room& room);
 
 } // namespace UserText
