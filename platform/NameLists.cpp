@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QPainter>
@@ -22,10 +23,6 @@
 namespace NameLists {
 namespace {
 
-// More UTF-16 units than a line of any screen shows: a name is cut to this
-// before it is laid out, so a million letters cost what a screenful does.
-constexpr qsizetype kMostOnALine = 4096;
-
 // The property of a menu entry that keeps the whole name it shortens.
 constexpr char kWholeName[] = "wholeName";
 
@@ -41,7 +38,9 @@ void tipWhenCut(const QHelpEvent& event, const QString& name, const QFontMetrics
 }
 
 // Entries no wider than the list, so the view lays each out at its width
-// and the style shortens the text to fit; each on one line.
+// and the style shortens the text to fit; each on one line. (Qt 6.4's list
+// view widens its rows to the widest entry's size hint and scrolls sideways
+// instead.)
 class FittingDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -67,12 +66,13 @@ public:
         initStyleOption(&item, index);
         const QStyle* style = view->style();
         const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &item, view);
-        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
-        tipWhenCut(*event, index.data(Qt::DisplayRole).toString(), item.fontMetrics, text.width() - 2 * margin, view);
+        const int margins = 2 * UserText::EntryTextMargin(*view);
+        tipWhenCut(*event, index.data(Qt::DisplayRole).toString(), item.fontMetrics, text.width() - margins, view);
         return true;
     }
 };
 
+// Qt 6.4's label never shortens its text: a long one widens its window.
 class ElidingLabel : public QLabel {
 public:
     ElidingLabel(QWidget* parent, Qt::TextElideMode elide) : QLabel(parent), elide_(elide)
@@ -186,9 +186,11 @@ protected:
 
 } // namespace
 
+// Cut to a line of the widest screen before it is laid out, so a million
+// letters cost what a screenful does.
 QString OneLineShown(const QString& name)
 {
-    return UserText::OneLine(UserText::Bounded(name, kMostOnALine));
+    return UserText::ShownOnOneLine(name, UserText::ScreenLineRoom(QFontMetricsF(QApplication::font())));
 }
 
 ShownName Shortened(const QString& name, const QFontMetrics& metrics, int width, Qt::TextElideMode elide)

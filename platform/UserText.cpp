@@ -3,6 +3,8 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
+#include <QWidget>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
@@ -220,6 +222,11 @@ Room OneLineRoom(qreal width, const QFontMetricsF& metrics)
     return {width, 1, metrics.height(), false};
 }
 
+Room LinesRoom(qreal width, qsizetype lines, const QFontMetricsF& metrics, bool wraps)
+{
+    return {width, std::max<qsizetype>(0, lines), metrics.height(), wraps};
+}
+
 Room AreaRoom(const QSizeF& size, const QFontMetricsF& metrics, bool wraps)
 {
     const qreal shortest = std::max<qreal>(1, metrics.lineSpacing() / 2);
@@ -237,7 +244,12 @@ Room ScreenLineRoom(const QFontMetricsF& metrics)
     return OneLineRoom(screensLargest(false), metrics);
 }
 
-// A hair more than the room's width: a character the room's edge cuts
+int EntryTextMargin(const QWidget& view)
+{
+    return view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
+}
+
+// An em more than the room's width: a character the room's edge cuts
 // still shows in part.
 qsizetype HairsAcross(const Room& room)
 {

@@ -7,6 +7,7 @@
 #include <QStringView>
 
 class QFontMetricsF;
+class QWidget;
 
 // What a user's text (a name, a cell's text) is made of, and how much of it
 // a place shows, said once for every place that shows one: the grid, the
@@ -69,8 +70,8 @@ QStringList FirstLines(const QString& text, qsizetype count, qsizetype perLine);
 // How a place weighs a character:
 // - Width: the least room it takes across, in hairs (a twentieth of the
 //   font's height): its UTF-16 units squared, up to an em. A letter is
-//   wider than a hair, a letter with its mark than four, and an emoji or a
-//   flag (four units) than sixteen.
+//   wider than a hair, a letter with its mark or an emoji than four, a flag
+//   (four units) than sixteen, and a joined emoji than an em.
 // - Cost: what laying it out costs against a letter: its units squared.
 //   With a colour emoji font a flag or a joined emoji costs hundreds of
 //   letters (Qt 6.4 shapes each through the font's long ligature tables).
@@ -105,6 +106,9 @@ struct Room {
 
 // A place of one line, `width` across.
 Room OneLineRoom(qreal width, const QFontMetricsF& metrics);
+// A place of `lines` lines `width` across, that lays them out one under the
+// other at the font's own line spacing.
+Room LinesRoom(qreal width, qsizetype lines, const QFontMetricsF& metrics, bool wraps = false);
 // A place of `size`. A fallback font's line (emoji, Chinese) may be shorter
 // than the font's own but never half as tall; one line more than it holds,
 // so the place can see that more follows.
@@ -113,6 +117,11 @@ Room AreaRoom(const QSizeF& size, const QFontMetricsF& metrics, bool wraps = fal
 // line across it.
 Room ScreenRoom(const QFontMetricsF& metrics);
 Room ScreenLineRoom(const QFontMetricsF& metrics);
+
+// The pixels an item view (a list, a grid) keeps clear on either side of an
+// entry's text: Qt 6.4's styles draw it inside the entry's text rectangle
+// less the focus frame's margin and a pixel, on each side.
+int EntryTextMargin(const QWidget& view);
 
 // The hairs (Weigh::Width) a line of the room shows at most.
 qsizetype HairsAcross(const Room& room);
@@ -127,9 +136,11 @@ QString Shown(const QString& text, const Room& room);
 // The text on one line (`OneLine`), as much of it as the room's line shows.
 QString ShownOnOneLine(const QString& text, const Room& room);
 
-// What a place that lays out a whole text at once keeps of it: the text
-// whole where it costs at most kCostAtEachEnd at each end, else its start
-// and its end costing that (less where the room shows less), "…" between.
+// What a place that lays out a whole text at once (a tip, a message box)
+// keeps of it: the text whole where it costs at most kCostAtEachEnd at each
+// end, else its start and its end costing that (less where the room shows
+// less: the room's lines times what a line shows), "…" between. So a box
+// of a megabyte of flags lays out sixty of them at each end.
 QString LaidOut(const QString& text, const Room& room);
 
 } // namespace UserText

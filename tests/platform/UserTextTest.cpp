@@ -193,11 +193,15 @@ TEST(UserText, ARoomKeepsWhatItCanShow)
         if (widest < 4000) {
             EXPECT_EQ(UserText::ShownLines(name.name, UserText::AreaRoom(size, metrics)), lines);
         }
-        const UserText::Room small = UserText::AreaRoom(QSizeF(100, 10), metrics);
+        // A room narrower than the name: its start fills the room's width.
+        const UserText::Room small = UserText::AreaRoom(QSizeF(300, 10), metrics);
         const QStringList shown = UserText::ShownLines(name.name, small);
         EXPECT_LE(shown.size(), small.lines);
-        for (qsizetype i = 0; i < shown.size(); ++i)
+        for (qsizetype i = 0; i < shown.size(); ++i) {
             EXPECT_TRUE(KeepsStartAndEnd(lines[i], shown[i], Whole(lines[i])));
+            const QString start = shown[i].section(UserText::Ellipsis, 0, 0);
+            EXPECT_GE(metrics.horizontalAdvance(start), std::min<qreal>(300, metrics.horizontalAdvance(lines[i])));
+        }
     }
     EXPECT_EQ(UserText::ShownOnOneLine(QStringLiteral("Lab\t3\r\nHall"), UserText::ScreenLineRoom(metrics)),
               QStringLiteral("Lab 3 Hall"));
