@@ -1,10 +1,12 @@
 // What a message box costs from the call until it is painted and closed:
 // a short question, a 4,000-byte path, a list of timetables with a
-// 10,000-letter name, and a megabyte of one word or of many words, which the
-// box cuts before laying it out.
+// 10,000-letter name, a megabyte of one word or of many words, which the
+// box cuts before laying it out, and prompts of flags, each of which costs a
+// colour emoji font far more to lay out than a letter.
 #include "platform/MsgBox.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QTimer>
 #include <QWidget>
 
@@ -30,9 +32,8 @@ QString prompt(Prompt which)
     return {};
 }
 
-void MessageBox_Show(benchmark::State& state)
+void showEach(benchmark::State& state, const QString& text)
 {
-    const QString text = prompt(static_cast<Prompt>(state.range(0)));
     for (auto _ : state) {
         QTimer::singleShot(0, [] {
             QWidget* box = QApplication::activeModalWidget();
@@ -43,9 +44,35 @@ void MessageBox_Show(benchmark::State& state)
         benchmark::DoNotOptimize(MsgBox::Show(text, MsgBox::vbCritical));
     }
 }
+
+void MessageBox_Show(benchmark::State& state)
+{
+    showEach(state, prompt(static_cast<Prompt>(state.range(0))));
+}
 BENCHMARK(MessageBox_Show)
     ->ArgName("prompt")
     ->DenseRange(0, static_cast<int>(Prompt::MegabyteOfWords))
+    ->Unit(benchmark::kMillisecond);
+
+// A prompt naming a file whose name is `count` flags, or a megabyte (UTF-8)
+// of flags for a count of 0.
+void MessageBox_Flags(benchmark::State& state)
+{
+    if (!QFontDatabase::families().contains(QStringLiteral("Noto Color Emoji")))
+        state.SetLabel("no colour emoji font installed (fonts-noto-color-emoji): measured without it");
+    const QString flags = QStringLiteral(
+        "\U0001F1E9\U0001F1EA\U0001F1EB\U0001F1F7\U0001F1EE\U0001F1F9\U0001F1EF\U0001F1F5");
+    const qsizetype count = state.range(0) > 0 ? state.range(0) : (1 << 20) / 8; // 8 bytes a flag
+    const QString name = flags.repeated(count / 4 + 1).left(4 * count);
+    showEach(state, QStringLiteral("Unable to open project file /home/") + name + QStringLiteral(".prdx."));
+}
+BENCHMARK(MessageBox_Flags)
+    ->ArgName("flags")
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(300)
+    ->Arg(1000)
+    ->Arg(0)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

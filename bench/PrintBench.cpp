@@ -135,11 +135,18 @@ BENCHMARK(Print_BuildAllTimetablesTenTimesSchool)->Unit(benchmark::kMillisecond)
 
 // A cell of the usual size (1000 by 1000 twips) holding a word of a
 // million letters: cut to what the cell can show before it is laid out.
-// Argument 0: one word of a million letters; 1: a million letters of words.
+// Argument 0: one word of a million letters; 1: a million letters of words;
+// 2: a megabyte of flags (each laid out costs hundreds of letters).
+QString CellText(int64_t kind)
+{
+    if (kind == 1) return QStringLiteral("Upper school ").repeated(80'000);
+    if (kind == 2) return QStringLiteral("\U0001F1E9\U0001F1EA").repeated(1 << 18);
+    return QString(1 << 20, QLatin1Char('m'));
+}
+
 void Print_CellOfA1MBText(benchmark::State& state)
 {
-    const QString word = state.range(0) ? QStringLiteral("Upper school ").repeated(80'000)
-                                        : QString(1 << 20, QLatin1Char('m'));
+    const QString word = CellText(state.range(0));
     const PrintText::Style style{QStringLiteral("Times New Roman"), 12, false};
     const QRectF box(30, 30, 940, 940);
     QImage image(50, 50, QImage::Format_RGB32);
@@ -149,6 +156,6 @@ void Print_CellOfA1MBText(benchmark::State& state)
         PrintText::Draw(painter, box, PrintText::Fit(style, box.size(), word));
     }
 }
-BENCHMARK(Print_CellOfA1MBText)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Print_CellOfA1MBText)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 } // namespace

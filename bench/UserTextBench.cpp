@@ -1,8 +1,9 @@
 // What a user's text of any length costs where it is shown: the tip of a
-// name of a million characters (one word, words, emoji), the tip of a long
-// emoji name as the tooltip shows it, and a grid cell of a million letters
-// drawn and hovered.
+// name of a million characters (one word, words, emoji, flags), the tip of
+// a long emoji name as the tooltip shows it, a grid cell of a million
+// letters or flags drawn and hovered, and a cut of a megabyte of flags.
 #include "platform/FlexGrid.h"
+#include "platform/UserText.h"
 #include "platform/UserTips.h"
 
 #include <QApplication>
@@ -24,6 +25,8 @@ QString repeatedTo(const QString& unit, qsizetype size)
 {
     return unit.repeated(size / unit.size());
 }
+
+const QString kFlag = QStringLiteral("\U0001F1E9\U0001F1EA");
 
 const QString& emoji()
 {
@@ -75,13 +78,13 @@ void BM_ShownTipOfAnEmojiName(benchmark::State& state)
 }
 BENCHMARK(BM_ShownTipOfAnEmojiName)->Unit(benchmark::kMillisecond);
 
-// A cell of a million letters drawn and hovered, in a grid of the usual size.
-void BM_GridCellOfAMegabyte(benchmark::State& state)
+// A cell of a megabyte drawn and hovered, in a grid of the usual size.
+void gridCellOf(benchmark::State& state, const QString& text)
 {
     FlexGrid grid;
     grid.SetRows(2);
     grid.SetCols(2);
-    grid.SetTextMatrix(1, 1, repeatedTo(QStringLiteral("Abcdefghij"), kMegabyte));
+    grid.SetTextMatrix(1, 1, text);
     grid.resize(600, 400);
     grid.show();
     const QPoint cell = grid.visualRect(grid.model()->index(1, 1)).center();
@@ -93,6 +96,33 @@ void BM_GridCellOfAMegabyte(benchmark::State& state)
     }
     QToolTip::hideText();
 }
+
+void BM_GridCellOfAMegabyte(benchmark::State& state)
+{
+    gridCellOf(state, repeatedTo(QStringLiteral("Abcdefghij"), kMegabyte));
+}
 BENCHMARK(BM_GridCellOfAMegabyte)->Unit(benchmark::kMillisecond);
+
+// Flags pair from their run's start: a cut in a megabyte of them reads the
+// run back to its start.
+void BM_GridCellOfAMegabyteOfFlags(benchmark::State& state)
+{
+    gridCellOf(state, repeatedTo(kFlag, kMegabyte));
+}
+BENCHMARK(BM_GridCellOfAMegabyteOfFlags)->Unit(benchmark::kMillisecond);
+
+void BM_TipOfAMegabyteOfFlags(benchmark::State& state)
+{
+    tipOf(state, repeatedTo(kFlag, kMegabyte));
+}
+BENCHMARK(BM_TipOfAMegabyteOfFlags)->Unit(benchmark::kMillisecond);
+
+// The start and end of a megabyte of flags, cut to a few hundred units.
+void BM_CutOfAMegabyteOfFlags(benchmark::State& state)
+{
+    const QString flags = QStringLiteral("x") + repeatedTo(kFlag, kMegabyte);
+    for (auto _ : state) benchmark::DoNotOptimize(UserText::Bounded(flags, 300));
+}
+BENCHMARK(BM_CutOfAMegabyteOfFlags)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -38,18 +38,14 @@ bool makeCurrent(FlexGrid& g, bool TimeOnTop, int32_t DayTitleID, int32_t TimeTi
     return true;
 }
 
-// A cell holds no more of its text than a screen shows, so a name of a
-// megabyte is not copied again at every paint of the cell.
-constexpr qsizetype kMostLines = 256;
-constexpr qsizetype kMostOnALine = 16384;
-
 // The slot's text comes with CR LF breaks, and a name in it may hold any
-// line break; the grid breaks lines at LF alone.
+// line break; the grid breaks lines at LF alone. A cell holds no more of its
+// text than a screen shows, so a name of a megabyte is not copied again at
+// every paint of the cell.
 void paintCurrent(FlexGrid& g, int32_t SlotID, bool normal, const QString& slotText)
 {
     g.SetCellData(SlotID);
-    const QString shown =
-        normal ? UserText::FirstLines(slotText, kMostLines, kMostOnALine).join(QLatin1Char('\n')) : QString();
+    const QString shown = normal ? UserText::Shown(slotText, UserText::ScreenRoom(g.fontMetrics())) : QString();
     g.SetTextMatrix(g.Row(), g.Col(), shown);
     g.SetCellBackColor(normal ? NormalCellColor : SpecialCellColor);
 }

@@ -1,6 +1,7 @@
 #include "platform/FatalError.h"
 
 #include "platform/MsgBox.h"
+#include "platform/ProgramStyle.h"
 
 #include <cstdlib>
 
@@ -67,7 +68,10 @@ void SetEndHandler(std::function<void()> end)
 
 } // namespace FatalError
 
-PeriodixApplication::PeriodixApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+PeriodixApplication::PeriodixApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    ProgramStyle::Apply();
+}
 
 bool PeriodixApplication::notify(QObject* receiver, QEvent* event)
 {

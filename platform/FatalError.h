@@ -28,7 +28,7 @@ void SetEndHandler(std::function<void()> end);
 } // namespace FatalError
 
 // The application object: routes every error that escapes an event handler
-// to FatalError.
+// to FatalError, and gives every window the program's style.
 class PeriodixApplication : public QApplication {
 public:
     PeriodixApplication(int& argc, char** argv);

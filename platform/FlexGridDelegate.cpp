@@ -5,16 +5,12 @@
 
 #include <QPainter>
 
-#include <algorithm>
-
 namespace {
 
-// The UTF-16 units that may stand in `pixels` across: two to a pixel keeps
-// every character in view, accents and joined emoji included (no letter is
-// narrower than two pixels, nor a joined emoji than its units).
-qsizetype unitsAcross(int pixels)
+// A size hint is asked without a cell's room: what a screen could show.
+UserText::Room roomOf(const QSize& cell, const QFontMetrics& metrics)
 {
-    return 2 * qsizetype(std::max(0, pixels)) + 64;
+    return cell.isEmpty() ? UserText::ScreenRoom(metrics) : UserText::AreaRoom(cell, metrics);
 }
 
 } // namespace
@@ -47,31 +43,27 @@ void FlexGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
 
 QString FlexGridDelegate::ShownText(const QString& text, const QSize& room, const QFontMetrics& metrics)
 {
-    const qsizetype perLine = unitsAcross(room.width());
-    // More lines than fit (a fallback font's may be shorter, never half as
-    // tall), so the last one in view still ends in "…".
-    const qsizetype lines = std::max(0, room.height()) / std::max(1, metrics.lineSpacing() / 2) + 2;
     // A tab is a blank, as the print shows it, not a stop far to the right.
-    QString shown = UserText::FirstLines(text, lines, perLine).join(QLatin1Char('\n'));
-    return shown.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    return UserText::TabsAsBlanks(UserText::Shown(text, roomOf(room, metrics)));
 }
 
-QString FlexGridDelegate::ShownOnOneLine(const QString& text, const QSize& room)
+QString FlexGridDelegate::ShownOnOneLine(const QString& text, const QSize& room, const QFontMetrics& metrics)
 {
-    return UserText::OneLine(UserText::Bounded(text, unitsAcross(room.width())));
+    return UserText::ShownOnOneLine(text, UserText::OneLineRoom(roomOf(room, metrics).width, metrics));
 }
 
 void FlexGridDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
 {
     QStyledItemDelegate::initStyleOption(option, index);
     if (!option->features.testFlag(QStyleOptionViewItem::HasDisplay)) return;
-    // A size hint asked without a cell's room: what a screen could show.
-    const QSize room = option->rect.isEmpty() ? QSize(2048, 2048) : option->rect.size();
+    const QSize room = option->rect.size();
     // The display text comes with each LF made a line separator, the one
-    // break the style reads alike when it draws and when it measures.
+    // break the style reads alike when it draws and when it measures (Qt
+    // 6.4's style breaks at LF where it draws a cell's text, not where it
+    // measures it).
     if (grid_->OneLineCells()) {
         // From the cell itself: the display text has its LFs made separators.
-        option->text = ShownOnOneLine(index.data(Qt::DisplayRole).toString(), room);
+        option->text = ShownOnOneLine(index.data(Qt::DisplayRole).toString(), room, option->fontMetrics);
         return;
     }
     const QString text = QString(option->text).replace(QChar::LineSeparator, QLatin1Char('\n'));

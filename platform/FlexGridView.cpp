@@ -173,16 +173,17 @@ void FlexGrid::scrollContentsBy(int dx, int dy)
 bool FlexGrid::showsWhole(const QString& text, const QRect& cell) const
 {
     const QFontMetrics metrics = fontMetrics();
+    const int margins = 2 * UserText::EntryTextMargin(*this);
     if (oneLine_) {
         // A name shown with blanks for its tabs or breaks is not shown as typed.
-        const QString line = FlexGridDelegate::ShownOnOneLine(text, cell.size());
-        return line == text && metrics.horizontalAdvance(line) + 8 <= cell.width();
+        const QString line = FlexGridDelegate::ShownOnOneLine(text, cell.size(), metrics);
+        return line == text && metrics.horizontalAdvance(line) + margins <= cell.width();
     }
     const QString shown = FlexGridDelegate::ShownText(text, cell.size(), metrics);
     // Line feeds for CR LF make a text at most half as long: far longer is cut.
     if (text.size() > 2 * shown.size() || shown != UserText::WithLineFeeds(text)) return false;
-    // A little room for the cell's margins, as the delegate draws them.
-    const QSize needed = metrics.size(0, shown) + QSize(8, 2);
+    // Room for the cell's margins, as the style draws them.
+    const QSize needed = metrics.size(0, shown) + QSize(margins, 2);
     return needed.width() <= cell.width() && needed.height() <= cell.height();
 }
 

@@ -1,12 +1,15 @@
 #include "platform/MessageText.h"
 
 #include <QMimeData>
-#include <QSize>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -28,38 +31,98 @@ void asALabel(QTextEdit& edit)
     edit.setFrameShape(QFrame::NoFrame);
 }
 
+// Each line keeps its characters' shapes from its layout on: a text edit
+// drops them after each layout by default (Qt 6.4), and shapes a line anew
+// each time it draws it or finds a place in it.
+void keepShapes(const QTextDocument& doc)
+{
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) block.layout()->setCacheEnabled(true);
+}
+
+bool anyLineBreaks(const QTextDocument& doc)
+{
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next())
+        if (block.layout()->lineCount() > 1) return true;
+    return false;
+}
+
 } // namespace
 
-MessageText::MessageText(const QString& text, QWidget* parent) : QTextEdit(parent)
+MessageText::MessageText(const QString& text, QWidget* parent) : QTextEdit(parent), text_(text)
 {
     setReadOnly(true);
     setUndoRedoEnabled(false);
     setAcceptRichText(false);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    setLineWrapMode(QTextEdit::WidgetWidth);
+    // Lines as wide as FitInto says, not as the widget: Qt 6.4's text edit
+    // lays its text out again at each change of its width, which a box's
+    // layout makes several of as it shows.
+    setLineWrapMode(QTextEdit::FixedPixelWidth);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     document()->setDocumentMargin(0);
     asALabel(*this);
-    setPlainText(text);
 }
 
-void MessageText::FitInto(const QSize& most)
+// The height of the text in lines no wider than `width`. The text goes into
+// the document at its first layout, so that no other width is laid out.
+int MessageText::layOutAt(int width)
 {
-    QTextDocument& doc = *document();
-    doc.setTextWidth(std::max(1, most.width()));
-    const int width = std::clamp(static_cast<int>(std::ceil(doc.idealWidth())), 1, std::max(1, most.width()));
-    const int height = static_cast<int>(std::ceil(doc.size().height()));
-    if (height <= most.height()) {
-        setFixedSize(width, height);
+    setLineWrapColumnOrWidth(std::max(1, width));
+    if (!text_.isNull()) insert(std::exchange(text_, QString()));
+    return static_cast<int>(std::ceil(document()->size().height()));
+}
+
+// Laid out once its lines keep their shapes, and shown from its start.
+void MessageText::insert(const QString& text)
+{
+    QTextCursor cursor(document());
+    cursor.beginEditBlock();
+    cursor.insertText(text);
+    keepShapes(*document());
+    cursor.endEditBlock();
+    setTextCursor(QTextCursor(document()));
+}
+
+void MessageText::FitInto(const Room& room)
+{
+    const int plain = std::max(1, room.plain > 0 ? std::min(room.plain, room.wide) : room.wide);
+    int height = layOutAt(plain);
+    if (height <= room.height) {
+        takeLines(plain, height);
         return;
     }
-    // In a frame, as a text field: the text clear of its edge.
+    if (room.wide > plain && (height = layOutAt(room.wide)) <= room.height) {
+        setFixedSize(room.wide, height);
+        return;
+    }
+    scroll(room);
+}
+
+// As a plain box's label takes them: lines that break take all of `width`,
+// lines that do not only the widest one's, laid out again at that width so
+// that a right-to-left line keeps to its right edge.
+void MessageText::takeLines(int width, int height)
+{
+    const int widest = std::clamp(static_cast<int>(std::ceil(document()->idealWidth())), 1, width);
+    if (!anyLineBreaks(*document()) && widest < width) {
+        width = widest;
+        height = layOutAt(width);
+    }
+    setFixedSize(width, height);
+}
+
+// In a frame, as a text field: the text clear of its edge, a scroll bar
+// beside it. The room around the text is the view's, not the document's: a
+// document's margin lays its text out again.
+void MessageText::scroll(const Room& room)
+{
     setFrameShape(QFrame::StyledPanel);
-    doc.setDocumentMargin(kFramedMargin);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    setFixedSize(most);
+    setViewportMargins(kFramedMargin, kFramedMargin, kFramedMargin, kFramedMargin);
+    setFixedSize(room.wide, room.height);
+    layOutAt(viewport()->width());
 }
 
 QString MessageText::Text() const

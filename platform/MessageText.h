@@ -3,7 +3,6 @@
 #include <QTextEdit>
 
 class QMimeData;
-class QSize;
 
 // The text of a message box: plain and as given, nothing added, so what a
 // user selects and copies is the text itself. Lines break between words,
@@ -14,9 +13,20 @@ class MessageText : public QTextEdit {
 public:
     MessageText(const QString& text, QWidget* parent);
 
-    // Takes the size of the text's lines, no wider than `most` and no
-    // taller: a text that would be taller takes all of `most` and scrolls.
-    void FitInto(const QSize& most);
+    // The widths a text may take and the height it has. It takes lines no
+    // wider than `plain` when they are no taller than `height`; else lines
+    // up to `wide` and, when they are taller still, all of `wide` and
+    // `height`, scrolling.
+    struct Room {
+        int plain = 0;
+        int wide = 0;
+        int height = 0;
+    };
+    // Lays the text out and takes its size. Each layout costs what the
+    // text's characters cost to shape (Qt 6.4 decodes a colour emoji's
+    // image for each), so a fit lays a text out once where its lines fit a
+    // plain box, and never more than three times.
+    void FitInto(const Room& room);
 
     // The text as shown, each line ending in LF.
     QString Text() const;
@@ -25,4 +35,12 @@ protected:
     // Copies the selected characters as they are: a non-breaking space
     // stays one, so a copied file name is the file's name.
     QMimeData* createMimeDataFromSelection() const override;
+
+private:
+    int layOutAt(int width);
+    void insert(const QString& text);
+    void takeLines(int width, int height);
+    void scroll(const Room& room);
+
+    QString text_; // until it is laid out
 };

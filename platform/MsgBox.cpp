@@ -60,35 +60,34 @@ int answer(int button)
     }
 }
 
-// A text far longer than a screen can show is cut, keeping its start and
-// its end, before it is laid out, so a megabyte costs what a few screens do.
-constexpr qsizetype kMostShown = 16 * 1024;
+// What a box keeps of the start and of the end of a text, weighed by what
+// laying it out costs: a path as long as the system allows (4,096 letters)
+// whole, or about 300 flags. A longer text is cut before it is laid out, so
+// no text keeps the box from showing at once.
+constexpr qsizetype kCostAtEachEnd = 2560;
 
-// The text's lines are at most half the screen's free width; the rest of
-// the box keeps at least this many lines of room for them.
+// A text too long for a plain box still keeps at least this many lines of
+// room, whatever the icon and the buttons take.
 constexpr int kFewestLines = 3;
 
-// Moves a top-level window, frame and all, onto its screen's free area.
-void keepOnScreen(QWidget& window)
+// The widest a plain box grows before it wraps its text: Qt 6.4's
+// QMessageBox (updateSize's soft limit) takes half the screen's free width,
+// but no more than 500 pixels.
+int plainBoxWidth(const QScreen& screen)
 {
-    const QScreen* screen = window.screen();
-    if (!screen) return;
-    const QRect area = screen->availableGeometry();
-    const QSize frame = window.size() + area.size() - WindowPlacement::RoomOnScreen(window);
-    const int x = std::clamp(window.x(), area.left(), std::max(area.left(), area.right() + 1 - frame.width()));
-    const int y = std::clamp(window.y(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height()));
-    window.move(x, y);
+    return std::min(screen.availableGeometry().width() / 2, 500);
 }
 
 // A message box whose text is shown by a MessageText in place of the
 // label's: whole, as given, and scrolling where the screen has no room for
-// it, so that the box and its buttons always lie on the screen. Centred on
-// its owner by the dialog itself; without a shown owner (a question asked
-// while the program starts) on the main window's place.
+// it, so that the box and its buttons always lie on the screen. A text that
+// fits a plain box is laid out as a plain box lays it out. Centred on its
+// owner by the dialog itself; without a shown owner (a question asked while
+// the program starts) on the main window's place.
 class Box : public QMessageBox {
 public:
     Box(Icon icon, const QString& title, const QString& text, StandardButtons buttons, QWidget* parent)
-        : QMessageBox(icon, title, text, buttons, parent), text_(new MessageText(text, this))
+        : QMessageBox(icon, title, QString(), buttons, parent), prompt_(text), text_(new MessageText(text, this))
     {
         DialogFrame::CloseButtonOnly(*this);
         setTextFormat(Qt::PlainText);
@@ -102,18 +101,20 @@ protected:
         fitText();
         QMessageBox::showEvent(event);
         if (!parentWidget() || !parentWidget()->isVisible()) WindowPlacement::CentreOnMainWindow(*this);
-        keepOnScreen(*this);
+        WindowPlacement::KeepOnScreen(*this);
     }
 
 private:
     // The box lays out its parts anew when they change, so the text takes
-    // the label's cell only when the box is shown.
+    // the label's cell only when the box is shown. The label itself is left
+    // without the text: measuring it would lay the whole text out again.
     void takeLabelsPlace()
     {
         auto* grid = qobject_cast<QGridLayout*>(layout());
         auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
         if (!grid || !label || grid->indexOf(label) < 0) {
             text_->hide(); // a box laid out otherwise shows its own label
+            setText(prompt_);
             return;
         }
         if (grid->indexOf(text_) >= 0) return;
@@ -123,19 +124,29 @@ private:
         grid->addWidget(text_, row, column, rows, columns);
     }
 
-    // The text's room: half the screen's free width, and the height the
-    // icon, the buttons and the margins leave of the free height.
+    // The text's room: a plain box's width, or half the screen's free width
+    // for a text too long for that, and the height the icon, the buttons and
+    // the margins leave of the free height.
     void fitText()
     {
         const QScreen* screen = this->screen();
         if (!screen || layout()->indexOf(text_) < 0) return;
         const QSize room = WindowPlacement::RoomOnScreen(*this);
-        text_->setFixedSize(1, room.height());
-        const int rest = layout()->totalMinimumSize().height() - room.height();
+        const QSize rest = aroundText();
         const int fewest = kFewestLines * text_->fontMetrics().lineSpacing();
-        text_->FitInto({screen->availableGeometry().width() / 2, std::max(fewest, room.height() - rest)});
+        text_->FitInto({plainBoxWidth(*screen) - rest.width(), screen->availableGeometry().width() / 2,
+                        std::max(fewest, room.height() - rest.height())});
     }
 
+    // The room the icon, the buttons and the margins take beside and below the text.
+    QSize aroundText()
+    {
+        constexpr int kProbe = 4000; // pixels: wider than any row of buttons
+        text_->setFixedSize(kProbe, kProbe);
+        return layout()->totalMinimumSize() - QSize(kProbe, kProbe);
+    }
+
+    QString prompt_; // for a box that shows its own label
     MessageText* text_;
 };
 
@@ -153,7 +164,8 @@ int Show(const QString& prompt, int buttons, const QString& title)
     if (handler()) return handler()(prompt, buttons, caption);
 
     const ButtonSet set = buttonSet(buttons);
-    Box box(icon(buttons), caption, UserText::Bounded(prompt, kMostShown), set.buttons, WindowPlacement::DialogOwner());
+    Box box(icon(buttons), caption, UserText::Kept(prompt, kCostAtEachEnd, UserText::Weigh::Cost), set.buttons,
+            WindowPlacement::DialogOwner());
     box.setDefaultButton(set.defaultButton);
     box.setEscapeButton(set.escapeButton);
     return answer(box.exec());

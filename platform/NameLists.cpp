@@ -6,12 +6,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QListView>
 #include <QMenu>
-#include <QProxyStyle>
 #include <QScreen>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
@@ -22,10 +22,6 @@
 
 namespace NameLists {
 namespace {
-
-// More UTF-16 units than a line of any screen shows: a name is cut to this
-// before it is laid out, so a million letters cost what a screenful does.
-constexpr qsizetype kMostOnALine = 4096;
 
 // The property of a menu entry that keeps the whole name it shortens.
 constexpr char kWholeName[] = "wholeName";
@@ -42,7 +38,9 @@ void tipWhenCut(const QHelpEvent& event, const QString& name, const QFontMetrics
 }
 
 // Entries no wider than the list, so the view lays each out at its width
-// and the style shortens the text to fit; each on one line.
+// and the style shortens the text to fit; each on one line. (Qt 6.4's list
+// view widens its rows to the widest entry's size hint and scrolls sideways
+// instead.)
 class FittingDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -68,12 +66,13 @@ public:
         initStyleOption(&item, index);
         const QStyle* style = view->style();
         const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &item, view);
-        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
-        tipWhenCut(*event, index.data(Qt::DisplayRole).toString(), item.fontMetrics, text.width() - 2 * margin, view);
+        const int margins = 2 * UserText::EntryTextMargin(*view);
+        tipWhenCut(*event, index.data(Qt::DisplayRole).toString(), item.fontMetrics, text.width() - margins, view);
         return true;
     }
 };
 
+// Qt 6.4's label never shortens its text: a long one widens its window.
 class ElidingLabel : public QLabel {
 public:
     ElidingLabel(QWidget* parent, Qt::TextElideMode elide) : QLabel(parent), elide_(elide)
@@ -103,31 +102,12 @@ private:
     Qt::TextElideMode elide_;
 };
 
-// A drop-down that opens as a list below the field, not as a menu over it:
-// a menu-like drop-down measures every entry's whole text as it opens, a
-// million letters as well.
-class ListDropDownStyle : public QProxyStyle {
-public:
-    // The application's own style in all else.
-    ListDropDownStyle() : QProxyStyle(QApplication::style()->name()) {}
-
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* data) const override
-    {
-        if (hint == SH_ComboBox_Popup) return 0;
-        return QProxyStyle::styleHint(hint, option, widget, data);
-    }
-};
-
 class ElidingCombo : public QComboBox {
 public:
     ElidingCombo(QWidget* parent, int shownLength) : QComboBox(parent)
     {
         setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         setMinimumContentsLength(shownLength);
-        auto* style = new ListDropDownStyle;
-        style->setParent(this);
-        setStyle(style);
         setItemDelegate(new FittingDelegate(this));
     }
 
@@ -206,9 +186,11 @@ protected:
 
 } // namespace
 
+// Cut to a line of the widest screen before it is laid out, so a million
+// letters cost what a screenful does.
 QString OneLineShown(const QString& name)
 {
-    return UserText::OneLine(UserText::Bounded(name, kMostOnALine));
+    return UserText::ShownOnOneLine(name, UserText::ScreenLineRoom(QFontMetricsF(QApplication::font())));
 }
 
 ShownName Shortened(const QString& name, const QFontMetrics& metrics, int width, Qt::TextElideMode elide)

@@ -6,7 +6,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStringList>
-#include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <QToolTip>
 #include <QWidget>
@@ -20,12 +19,8 @@
 namespace UserTips {
 namespace {
 
-// The room a tip's frame and margins take around its lines, in pixels.
-constexpr int kFrame = 24;
 // A tip always shows at least its first line, "…" and its last line.
 constexpr int kFewestLines = 3;
-
-const QChar kEllipsis(0x2026);
 
 // A line of the tip and the height it takes as laid out, a fallback font's
 // taller line (Chinese, emoji) included.
@@ -51,7 +46,8 @@ Lines wrapped(const QString& paragraph, const QFont& font, int width)
         lines.append({paragraph.mid(line.textStart(), line.textLength()), line.height()});
     }
     layout.endLayout();
-    // The blanks a line was broken at would only widen it.
+    // The blanks a line was broken at would only widen it (Qt 6.4's layout
+    // keeps them at the line's end).
     for (qsizetype i = 0; i + 1 < lines.size(); ++i)
         while (lines[i].text.endsWith(QLatin1Char(' '))) lines[i].text.chop(1);
     return lines;
@@ -64,28 +60,14 @@ Lines wrappedText(const QString& text, const QFont& font, int width)
     return lines;
 }
 
-// What a tip may lay out of a long text's start and of its end, each, in
-// characters weighed by their UTF-16 units squared: a joined emoji costs a
-// tip's label hundreds of times what a letter does, so a tip holds a few
-// dozen of them against a thousand letters.
-constexpr qsizetype kWeighedAtEachEnd = 1000;
-
 // The UTF-16 units of the characters at the start of `text` (or at its end,
-// `fromEnd`) that weigh no more than `budget`.
-qsizetype affordable(const QString& text, qsizetype budget, bool fromEnd)
+// `fromEnd`) that a tip may lay out, weighed by their cost: a joined emoji
+// costs a tip's label hundreds of times what a letter does, so a tip holds
+// a few dozen of them against a thousand letters.
+qsizetype affordable(const QString& text, qsizetype cost, bool fromEnd)
 {
-    const QString part = fromEnd ? UserText::EndOf(text, budget) : UserText::StartOf(text, budget);
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, part);
-    if (fromEnd) finder.toEnd();
-    qsizetype weight = 0, at = finder.position();
-    for (;;) {
-        const qsizetype next = fromEnd ? finder.toPreviousBoundary() : finder.toNextBoundary();
-        if (next < 0) break;
-        const qsizetype units = std::abs(next - at);
-        if ((weight += units * units) > budget) break;
-        at = next;
-    }
-    return fromEnd ? part.size() - at : at;
+    return fromEnd ? UserText::UnitsAtEnd(text, cost, UserText::Weigh::Cost)
+                   : UserText::UnitsAtStart(text, cost, UserText::Weigh::Cost);
 }
 
 struct Split {
@@ -106,14 +88,14 @@ Split splitOf(int most)
 Lines shownLines(const QString& text, int most, const QFont& font, int width)
 {
     const Split split = splitOf(most);
-    const Line ellipsis{QString(kEllipsis), QFontMetricsF(font).lineSpacing()};
-    if (affordable(text, 2 * kWeighedAtEachEnd, false) == text.size()) {
+    const Line ellipsis{QString(UserText::Ellipsis), QFontMetricsF(font).lineSpacing()};
+    if (affordable(text, 2 * UserText::kCostAtEachEnd, false) == text.size()) {
         const Lines lines = wrappedText(text, font, width);
         if (lines.size() <= most) return lines;
         return lines.mid(0, split.head) + Lines{ellipsis} + lines.mid(lines.size() - split.tail);
     }
-    const Lines start = wrappedText(text.left(affordable(text, kWeighedAtEachEnd, false)), font, width);
-    const Lines end = wrappedText(text.right(affordable(text, kWeighedAtEachEnd, true)), font, width);
+    const Lines start = wrappedText(text.left(affordable(text, UserText::kCostAtEachEnd, false)), font, width);
+    const Lines end = wrappedText(text.right(affordable(text, UserText::kCostAtEachEnd, true)), font, width);
     const qsizetype head = std::clamp<qsizetype>(start.size() - 2, 1, split.head);
     const qsizetype tail = std::clamp<qsizetype>(end.size() - 1, 1, split.tail);
     return start.mid(0, head) + Lines{ellipsis} + end.mid(end.size() - tail);
@@ -165,7 +147,7 @@ QString Text(const QString& text, const QFont& font, const QRect& screen)
 {
     if (text.isEmpty()) return {};
     const int width = std::max(1, screen.width() / 2);
-    const int room = screen.height() / 2 - kFrame;
+    const int room = screen.height() / 2 - kFrameAround;
     const QFontMetrics metrics(font);
     int most = std::max(kFewestLines, room / std::max(1, metrics.lineSpacing()));
     for (;;) {

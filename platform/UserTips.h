@@ -19,6 +19,9 @@ class QWidget;
 // laid out, so a tip costs what it shows, however long the text.
 namespace UserTips {
 
+// The room a tip's frame and margins take around its lines, in pixels.
+inline constexpr int kFrameAround = 24;
+
 // The tip for `text` shown in `font` on a screen whose free room is
 // `screen`, ready for QToolTip or an action's tip; "" for an empty text.
 QString Text(const QString& text, const QFont& font, const QRect& screen);

@@ -2,9 +2,9 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QRect>
 #include <QPointer>
 #include <QPushButton>
+#include <QRect>
 #include <QScreen>
 #include <QSize>
 #include <QStyle>
@@ -168,7 +168,7 @@ void KeepOnScreen(QWidget& window)
     const QSize room = RoomOnScreen(window);
     if (window.width() > room.width() || window.height() > room.height()) window.resize(window.size().boundedTo(room));
     const QRect area = screen->availableGeometry();
-    const QRect frame = window.frameGeometry();
+    const QRect frame(window.frameGeometry().topLeft(), window.size() + frameAllowance(window));
     const QPoint inside(std::clamp(frame.left(), area.left(), std::max(area.left(), area.right() + 1 - frame.width())),
                         std::clamp(frame.top(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height())));
     if (inside != frame.topLeft()) window.move(inside);

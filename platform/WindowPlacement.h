@@ -35,8 +35,9 @@ void CentreOnScreen(QWidget& window);
 // it is known yet) inside its screen's free area.
 QSize RoomOnScreen(const QWidget& window);
 // Shrinks a top-level window that is larger than RoomOnScreen to it, and
-// moves it so that its frame lies inside the screen's free area: a window
-// manager's frame, once known, may be larger than was allowed for.
+// moves it so that its frame lies inside the screen's free area: the frame
+// as far as it is known yet (a message box as it shows), or the window
+// manager's own once known, which may be larger than was allowed for.
 void KeepOnScreen(QWidget& window);
 
 } // namespace WindowPlacement

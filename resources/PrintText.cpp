@@ -21,38 +21,14 @@ namespace {
 
 constexpr int kTwipsPerPoint = 20;
 constexpr int kSmallestTwips = kSmallestPoints * kTwipsPerPoint;
-constexpr QChar kEllipsis{0x2026};
-// Narrower than any character a name holds, joined emoji counted by their
-// units: what a line can show is counted with it.
-constexpr double kNarrowest = 0.05 * kSmallestTwips;
 constexpr double kWidest = 1e7; // twips; no box is wider
-
-// At most how many UTF-16 units a line of the width can show.
-qsizetype UnitsOnALine(double width)
-{
-    return qsizetype(std::clamp(width, 0.0, kWidest) / kNarrowest) + 16;
-}
-
-// More than the box can show: every line at the smallest size full, twice,
-// as a cut keeps the text's end as well as its start.
-qsizetype UnitsShown(const QSizeF& box)
-{
-    const double rows = std::clamp(box.height(), 0.0, kWidest) / kSmallestTwips + 2;
-    return 2 * qsizetype(rows) * UnitsOnALine(box.width());
-}
-
-// Blanks part words; a tab is a blank.
-bool IsBlank(QChar c)
-{
-    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\v') || c == QLatin1Char('\f');
-}
 
 QStringList WordsOf(const QString& line)
 {
     QStringList words;
     qsizetype start = 0;
     for (qsizetype i = 0; i <= line.size(); ++i) {
-        if (i < line.size() && !IsBlank(line[i])) continue;
+        if (i < line.size() && !UserText::IsBlank(line[i])) continue;
         if (i > start) words << line.mid(start, i - start);
         start = i + 1;
     }
@@ -62,15 +38,24 @@ QStringList WordsOf(const QString& line)
 // The words of each line of the text; an empty line has none.
 using Paragraphs = std::vector<QStringList>;
 
-// The words of the lines of the text that the box could show, one line
-// more than it holds at the smallest size, so it is told that more follow;
-// each line cut alone to more than the box shows, so a megabyte costs what
-// a cell holds and every line keeps its start.
-Paragraphs ParagraphsOf(const QString& text, const QSizeF& box)
+// How many lines the box's height holds; one at least, which the drawing
+// cuts to the box, so a cell too short still shows how it starts.
+qsizetype Rows(double boxHeight, double lineHeight)
 {
-    const auto rows = qsizetype(std::clamp(box.height(), 0.0, kWidest) / kSmallestTwips) + 2;
+    return std::max<qsizetype>(1, qsizetype(std::clamp(boxHeight / lineHeight, 0.0, kWidest)));
+}
+
+// The words of the lines of the text that the box shows at the smallest
+// size, one line more than it holds, so it is told that more follow; each
+// line cut alone to what all the box's lines show, as it may wrap over
+// them, so a megabyte costs what a cell holds and every line keeps its start.
+Paragraphs ParagraphsOf(const QString& text, const QSizeF& box, const QFont& smallest)
+{
+    const QFontMetricsF metrics(smallest);
+    const qsizetype rows = Rows(box.height(), metrics.lineSpacing()) + 1;
     Paragraphs paragraphs;
-    for (const QString& line : UserText::FirstLines(text, rows, UnitsShown(box))) paragraphs.push_back(WordsOf(line));
+    for (const QString& line : UserText::ShownLines(text, UserText::LinesRoom(box.width(), rows, metrics, true)))
+        paragraphs.push_back(WordsOf(line));
     return paragraphs;
 }
 
@@ -84,11 +69,16 @@ struct Measure {
     QFontMetricsF metrics;
     double width;
 
+    // The most a line shows, in UserText's hairs.
+    qsizetype Hairs() const { return UserText::HairsAcross(UserText::OneLineRoom(width, metrics)); }
+
     // A word longer than a line can show is not measured: one of a million
     // letters would overflow the measurement, and cost what it does not show.
     double Advance(const QString& word) const
     {
-        if (word.size() > UnitsOnALine(width)) return std::numeric_limits<double>::infinity();
+        const qsizetype hairs = Hairs();
+        if (word.size() > hairs && UserText::UnitsAtStart(word, hairs, UserText::Weigh::Width) < word.size())
+            return std::numeric_limits<double>::infinity();
         return metrics.horizontalAdvance(word);
     }
 
@@ -97,7 +87,7 @@ struct Measure {
     // and "…" fit, the start of the text, which the drawing cuts to the box.
     QString OneLine(const QString& text, bool more = false) const
     {
-        const QString head = UserText::StartOf(text, UnitsOnALine(width));
+        const QString head = text.left(UserText::UnitsAtStart(text, Hairs(), UserText::Weigh::Width));
         if (!more && head.size() == text.size() && metrics.horizontalAdvance(head) <= width) return head;
         const QString cut = Shortened(head);
         return cut.isEmpty() ? head : cut;
@@ -107,15 +97,15 @@ struct Measure {
     // not even a character and "…" do.
     QString Shortened(const QString& head) const
     {
-        QString cut = metrics.elidedText(head + kEllipsis, Qt::ElideRight, width);
+        QString cut = metrics.elidedText(head + UserText::Ellipsis, Qt::ElideRight, width);
         if (cut.size() <= 1 && !head.isEmpty()) return {};
-        // The elision may measure a fallback font's glyphs apart from the
-        // whole line: step back a character at a time until the line fits.
+        // Qt 6.4's elision may measure a fallback font's glyphs apart from
+        // the whole line: step back a character at a time until it fits.
         while (cut.size() > 1 && metrics.horizontalAdvance(cut) > width) {
             QString start = cut.chopped(1);
             start = UserText::StartOf(start, start.size() - 1);
             if (start.isEmpty()) return {};
-            cut = start + kEllipsis;
+            cut = start + UserText::Ellipsis;
         }
         return metrics.horizontalAdvance(cut) > width ? QString() : cut;
     }
@@ -172,13 +162,6 @@ std::optional<Fitted> WholeAt(const Style& style, int twips, const QSizeF& box, 
         }
     if (double(fitted.lines.size()) * fitted.lineHeight > box.height()) return std::nullopt;
     return fitted;
-}
-
-// How many lines the box's height holds; one at least, which the drawing
-// cuts to the box, so a cell too short still shows how it starts.
-qsizetype Rows(double boxHeight, double lineHeight)
-{
-    return std::max<qsizetype>(1, qsizetype(std::clamp(boxHeight / lineHeight, 0.0, kWidest)));
 }
 
 // Each line of the text keeps one line of the box; the lines left over go
@@ -277,7 +260,7 @@ bool WithoutOutlines(const QRawFont& font)
     return font.fontTable("loca").isEmpty();
 }
 
-// Qt's PDF writer (the printer's too) cannot hold a font without outlines,
+// Qt 6.4's PDF writer (the printer's too) cannot hold a font without outlines,
 // and writing its glyphs leaves that font's shared face at another size:
 // emoji on the screen then take the wrong room until the program restarts.
 // Where they cannot show they are not drawn.
@@ -333,7 +316,7 @@ QFont FontOf(const Style& style, double points)
 // that is too big and one that fits, in steps of a twip.
 Fitted Fit(const Style& style, const QSizeF& box, const QString& text)
 {
-    const Paragraphs paragraphs = ParagraphsOf(text, box);
+    const Paragraphs paragraphs = ParagraphsOf(text, box, FontOf(style, kSmallestPoints));
     const int full = std::max(style.points, kSmallestPoints) * kTwipsPerPoint;
     if (auto fitted = WholeAt(style, full, box, paragraphs)) return *fitted; // most texts
     auto best = WholeAt(style, kSmallestTwips, box, paragraphs);

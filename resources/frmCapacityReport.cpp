@@ -21,20 +21,21 @@ constexpr int kNameCol = 0;
 constexpr int kPeriodsCol = 1;
 constexpr QSize kDesignSize(380, 420);
 
-// The pixels a text needs across, measured on no more of it than a screen
-// can show: a longer name is shortened in its cell anyway.
+// The pixels a text needs across, measured on no more of it than the
+// screen's width can show: a longer name is shortened in its cell anyway.
 int textPixels(const QFontMetrics& metrics, const QString& text, int screenWidth)
 {
-    return metrics.horizontalAdvance(UserText::Bounded(text, 2 * qsizetype(screenWidth)));
+    return metrics.horizontalAdvance(UserText::ShownOnOneLine(text, UserText::OneLineRoom(screenWidth, metrics)));
 }
 
-// The column's design width, or wider where a text needs it, up to the width of the screen.
+// The column's design width, or wider where a text needs it (with the
+// cell's margins and its grid line), up to the width of the screen.
 void fitColumn(FlexGrid& g, int col, int designTwips, int screenWidth)
 {
-    constexpr int paddingPixels = 16;
+    const int padding = 2 * UserText::EntryTextMargin(g) + 1;
     int pixels = 0;
     for (int r = 0; r < g.Rows(); ++r)
-        pixels = std::max(pixels, textPixels(g.fontMetrics(), g.TextMatrix(r, col), screenWidth) + paddingPixels);
+        pixels = std::max(pixels, textPixels(g.fontMetrics(), g.TextMatrix(r, col), screenWidth) + padding);
     g.SetColWidth(col, std::max(designTwips, std::min(pixels, screenWidth) * FlexGrid::TwipsPerPixel));
 }
 

@@ -131,7 +131,7 @@ SeenEntry InAGridList(const QString& name)
     option.rect = grid.visualRect(index);
     option.fontMetrics = grid.fontMetrics();
     static_cast<const FlexGridDelegate*>(grid.itemDelegate())->initStyleOption(&option, index);
-    const bool cut = grid.fontMetrics().horizontalAdvance(option.text) + 8 > option.rect.width();
+    const bool cut = grid.fontMetrics().horizontalAdvance(option.text) + 2 * UserText::EntryTextMargin(grid) > option.rect.width();
     return {cut ? option.text.left(200) + QChar(0x2026) : option.text, option.rect.height(),
             grid.visualRect(grid.model()->index(1, 0)).height(), HoverTip(*grid.viewport(), option.rect.center())};
 }
@@ -188,7 +188,9 @@ TEST(NameLists, EveryOneLinePlaceShowsAnyNameOnOneLineWithItsTipAsTyped)
             EXPECT_FALSE(seen.text.contains(QLatin1Char('\t')));
             const QString oneLine = UserText::OneLine(name);
             const QString kept = seen.text.endsWith(QChar(0x2026)) ? seen.text.chopped(1) : seen.text;
-            EXPECT_TRUE(oneLine.startsWith(kept.left(50))) << seen.text.left(80).toStdString();
+            // Up to where the middle was left out, if it was.
+            EXPECT_TRUE(oneLine.startsWith(kept.section(UserText::Ellipsis, 0, 0).left(50)))
+                << seen.text.left(80).toStdString();
             if (name.size() < 100) {
                 EXPECT_TRUE(oneLine.startsWith(kept)) << seen.text.toStdString();
             }

@@ -226,7 +226,7 @@ TEST(UserTips, HostileNamesKeepTheirTipWithinHalfTheScreen)
         const ShownTip tip = CurrentTip();
         ASSERT_TRUE(tip.shown);
         EXPECT_LE(tip.frame.height(), room.height() / 2);
-        EXPECT_LE(tip.frame.width(), room.width() / 2 + 24) << "the frame around lines of half the screen";
+        EXPECT_LE(tip.frame.width(), room.width() / 2 + UserTips::kFrameAround) << "the frame around lines of half the screen";
         ExpectReadAsTyped(tip.lines, name);
     }
     QToolTip::hideText();

@@ -161,7 +161,7 @@ TEST(PlacementBesideADialog, BesideWhereThereIsRoomAndNeverOverTheButtonRow)
         SCOPED_TRACE(c.name);
         ButtonedDialog d(c.dialog);
         QWidget help;
-        help.resize(980, 640);
+        help.resize(area.width(), 640); // wider than any room beside the dialog
         help.show();
         WindowPlacement::BesideDialog(help, d.dialog, narrowest);
         const QRect frame = help.frameGeometry();
@@ -192,13 +192,14 @@ TEST(PlacementBesideADialog, BesideWhereThereIsRoomAndNeverOverTheButtonRow)
 // is brought onto it whole, frame and all; one that fits stays as it is.
 TEST(PlacementOnTheScreen, AWindowIsShrunkAndMovedOntoTheScreen)
 {
+    const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
     const struct {
         QSize size;
         QPoint at;
         bool changes;
     } cases[] = {
         {{3000, 2500}, {0, 0}, true}, // larger than the screen
-        {{300, 200}, {700, 550}, true}, // off the bottom right
+        {{300, 200}, free.bottomRight() - QPoint(100, 50), true}, // off the bottom right
         {{300, 200}, {-100, -50}, true}, // off the top left
         {{300, 200}, {100, 80}, false},
     };
