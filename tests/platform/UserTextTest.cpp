@@ -78,7 +78,9 @@ std::vector<Text> TextsToCut()
 {
     std::vector<Text> texts;
     for (const HostileName& name : HostileNames()) texts.push_back({name.what, name.name});
-    for (const qsizetype flags : {1, 2, 3, 15, 16, 17, 31, 32, 33, 63, 64, 65, 127, 128, 129, 299})
+    std::vector<qsizetype> counts{63, 64, 65, 127, 128, 129, 299};
+    for (qsizetype flags = 1; flags <= 40; ++flags) counts.push_back(flags);
+    for (const qsizetype flags : counts)
         for (const QString& before : {QString(), QStringLiteral("x"), kLoneLetter})
             texts.push_back({std::to_string(flags) + " flags after \"" + before.toStdString() + "\"",
                              before + kFlag.repeated(flags) + QStringLiteral(" end")});
@@ -101,7 +103,9 @@ TEST(UserText, EveryCutKeepsEveryCharacterWhole)
         const QStringList firstLines = UserText::Lines(t.text).mid(0, 3);
         std::vector<Whole> wholeLines;
         for (const QString& line : firstLines) wholeLines.emplace_back(line);
-        for (const qsizetype most : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 63, 64, 65, 66, 67, 128, 129, 130, 1000, 4099}) {
+        std::vector<qsizetype> sizes{63, 64, 65, 66, 67, 128, 129, 130, 1000, 4099};
+        for (qsizetype most = 0; most <= 24; ++most) sizes.push_back(most);
+        for (const qsizetype most : sizes) {
             SCOPED_TRACE(most);
             const QString start = UserText::StartOf(t.text, most);
             ASSERT_TRUE(t.text.startsWith(start));
