@@ -22,7 +22,15 @@ const QString kLoneLetter = QStringLiteral("\U0001F1EB");           // one, whic
 const QString kFamily = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467");
 const QString kMark = QStringLiteral("\u0301");
 
+bool RegionalAt(const QString& text, qsizetype at)
+{
+    return at >= 0 && at + 1 < text.size() && text[at].unicode() == 0xD83C && text[at + 1].unicode() >= 0xDDE6
+        && text[at + 1].unicode() <= 0xDDFF;
+}
+
 // Where a character starts in `text`, read from its start: the reference.
+// Qt 6.4's reading pairs a run of flags straight after a pictograph from
+// its second letter; the font pairs them from the first, and so does this.
 class Whole {
 public:
     explicit Whole(const QString& text) : size_(text.size()), at_(size_t(text.size()) + 1)
@@ -31,6 +39,12 @@ public:
         for (qsizetype p = 0; p <= size_; ++p) {
             finder.setPosition(p);
             at_[size_t(p)] = finder.isAtBoundary();
+        }
+        for (qsizetype run = 0; run < size_; ++run) {
+            if (!RegionalAt(text, run) || RegionalAt(text, run - 2)) continue;
+            qsizetype end = run;
+            while (RegionalAt(text, end)) end += 2;
+            for (qsizetype p = run + 1; p < end; ++p) at_[size_t(p)] = (p - run) % 4 == 0;
         }
     }
     bool At(qsizetype p) const { return p >= 0 && p <= size_ && at_[size_t(p)]; }
@@ -85,6 +99,10 @@ std::vector<Text> TextsToCut()
             texts.push_back({std::to_string(flags) + " flags after \"" + before.toStdString() + "\"",
                              before + kFlag.repeated(flags) + QStringLiteral(" end")});
     texts.push_back({"a megabyte of flags", kLoneLetter + kFlag.repeated(1 << 18)});
+    for (const qsizetype flags : {1, 2, 3, 16, 17, 65})
+        texts.push_back({std::to_string(flags) + " flags after a pictograph",
+                         QStringLiteral("Party \U0001F389") + kFlag.repeated(flags) + QStringLiteral("\U0001F389")
+                             + kLoneLetter + kFlag.repeated(flags)});
     texts.push_back({"a character of 2,000 marks", QStringLiteral("Zalgo ") + QStringLiteral("e") + kMark.repeated(2000)
                                                          + QStringLiteral(" and on")});
     texts.push_back({"joined emoji after a long stack", QStringLiteral("\U0001F600") + kMark.repeated(100)
@@ -131,12 +149,9 @@ TEST(UserText, EveryCutKeepsEveryCharacterWhole)
 // Where a character starts, read from any place of the text, is where the
 // whole text's reading puts it: in runs of flags of either parity, joined
 // emoji, a joiner after a letter, prefixed letters, Korean syllables from
-// their letters and a pictograph whose marks outrun any piece read; only
-// after a character longer than any cut keeps may a cut find a later place.
-// (Qt
-// 6.4's reading pairs a run of flags straight after a pictograph from its
-// second letter, where the font pairs them from the first, as the cuts do:
-// no text here puts one there.)
+// their letters, a pictograph whose marks outrun any piece read, and flags
+// straight after a pictograph; only after a character longer than any cut
+// keeps may a cut find a later place.
 TEST(UserText, CharacterStartsAreTheWholeTextsAtEveryPlace)
 {
     const QString texts[] = {
@@ -147,6 +162,8 @@ TEST(UserText, CharacterStartsAreTheWholeTextsAtEveryPlace)
         QStringLiteral("\U0001F600") + kMark.repeated(150) + QStringLiteral("\u200D\U0001F600 ") + kFlag.repeated(40),
         QStringLiteral("e") + kMark.repeated(300) + QStringLiteral("\u200D\U0001F600 \U0001F44D\U0001F3FD"),
         QStringLiteral("\xD83Dx\xDE00") + kFlag + QChar(0xD83C) + kFlag,
+        QStringLiteral("\U0001F389") + kFlag.repeated(3) + QStringLiteral("\U0001F389") + kLoneLetter + kFlag.repeated(3)
+            + QStringLiteral("\U0001F389") + kFlag + kMark + kFlag,
     };
     for (const QString& text : texts) {
         const Whole whole(text);
