@@ -80,10 +80,7 @@ public:
 
 private:
     // The piece holds the characters on both sides of `at` whole.
-    bool covers(qsizetype at) const
-    {
-        return finder_ && at - 2 >= from_ && (at + 2 <= to_ || to_ == text_.size());
-    }
+    bool covers(qsizetype at) const { return finder_ && at - 2 >= from_ && (at + 2 <= to_ || to_ == text_.size()); }
 
     void read(qsizetype at, bool forward)
     {
@@ -177,7 +174,8 @@ Weighed weigh(const std::vector<qsizetype>& starts, qsizetype most, Weigh weigh,
         const qsizetype units = backward ? starts[size_t(count - n)] - starts[size_t(count - n - 1)]
                                          : starts[size_t(n)] - starts[size_t(n - 1)];
         weight += weightOfUnits(units, weigh);
-        const qsizetype held = backward ? starts.back() - starts[size_t(count - n)] : starts[size_t(n - 1)] - starts.front();
+        const qsizetype held = backward ? starts.back() - starts[size_t(count - n)]
+                                        : starts[size_t(n - 1)] - starts.front();
         if (units > kLongestCharacter || weight > most) return {held, true};
     }
     return {starts.back() - starts.front(), false};

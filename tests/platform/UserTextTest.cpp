@@ -17,8 +17,8 @@ namespace user_text_test {
 
 using UserText::Weigh;
 
-const QString kFlag = QStringLiteral("\U0001F1E9\U0001F1EA");      // two regional indicators
-const QString kLoneLetter = QStringLiteral("\U0001F1EB");           // one, which pairs with none
+const QString kFlag = QStringLiteral("\U0001F1E9\U0001F1EA"); // two regional indicators
+const QString kLoneLetter = QStringLiteral("\U0001F1EB"); // one, which pairs with none
 const QString kFamily = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467");
 const QString kMark = QStringLiteral("\u0301");
 
@@ -75,7 +75,8 @@ private:
     const QString tail = shown.mid(mark + 1);
     if (!text.startsWith(head) || !text.endsWith(tail))
         return ::testing::AssertionFailure() << "not the text's start and end";
-    if (!whole.At(head.size())) return ::testing::AssertionFailure() << "start cut inside a character at " << head.size();
+    if (!whole.At(head.size()))
+        return ::testing::AssertionFailure() << "start cut inside a character at " << head.size();
     if (!whole.At(text.size() - tail.size()))
         return ::testing::AssertionFailure() << "end cut inside a character at " << text.size() - tail.size();
     return ::testing::AssertionSuccess();
@@ -103,10 +104,12 @@ std::vector<Text> TextsToCut()
         texts.push_back({std::to_string(flags) + " flags after a pictograph",
                          QStringLiteral("Party \U0001F389") + kFlag.repeated(flags) + QStringLiteral("\U0001F389")
                              + kLoneLetter + kFlag.repeated(flags)});
-    texts.push_back({"a character of 2,000 marks", QStringLiteral("Zalgo ") + QStringLiteral("e") + kMark.repeated(2000)
-                                                         + QStringLiteral(" and on")});
-    texts.push_back({"joined emoji after a long stack", QStringLiteral("\U0001F600") + kMark.repeated(100)
-                                                              + QStringLiteral("\u200D\U0001F600 ") + kFamily.repeated(40)});
+    texts.push_back(
+        {"a character of 2,000 marks",
+         QStringLiteral("Zalgo ") + QStringLiteral("e") + kMark.repeated(2000) + QStringLiteral(" and on")});
+    texts.push_back({"joined emoji after a long stack",
+                     QStringLiteral("\U0001F600") + kMark.repeated(100) + QStringLiteral("\u200D\U0001F600 ")
+                         + kFamily.repeated(40)});
     return texts;
 }
 
@@ -162,8 +165,8 @@ TEST(UserText, CharacterStartsAreTheWholeTextsAtEveryPlace)
         QStringLiteral("\U0001F600") + kMark.repeated(150) + QStringLiteral("\u200D\U0001F600 ") + kFlag.repeated(40),
         QStringLiteral("e") + kMark.repeated(300) + QStringLiteral("\u200D\U0001F600 \U0001F44D\U0001F3FD"),
         QStringLiteral("\xD83Dx\xDE00") + kFlag + QChar(0xD83C) + kFlag,
-        QStringLiteral("\U0001F389") + kFlag.repeated(3) + QStringLiteral("\U0001F389") + kLoneLetter + kFlag.repeated(3)
-            + QStringLiteral("\U0001F389") + kFlag + kMark + kFlag,
+        QStringLiteral("\U0001F389") + kFlag.repeated(3) + QStringLiteral("\U0001F389") + kLoneLetter
+            + kFlag.repeated(3) + QStringLiteral("\U0001F389") + kFlag + kMark + kFlag,
     };
     for (const QString& text : texts) {
         const Whole whole(text);
@@ -195,7 +198,8 @@ TEST(UserText, KeptWeighsEachCharacter)
     EXPECT_EQ(UserText::UnitsAtStart(families, 200, Weigh::Cost), 3 * kFamily.size());
     // A character longer than any place keeps is left out whole.
     const QString stack = QStringLiteral("ab") + QStringLiteral("c") + kMark.repeated(500) + QStringLiteral("de");
-    EXPECT_EQ(UserText::Kept(stack, 100, Weigh::Width), QStringLiteral("ab") + UserText::Ellipsis + QStringLiteral("de"));
+    EXPECT_EQ(UserText::Kept(stack, 100, Weigh::Width),
+              QStringLiteral("ab") + UserText::Ellipsis + QStringLiteral("de"));
     EXPECT_EQ(UserText::Kept(QStringLiteral("short"), 5, Weigh::Width), QStringLiteral("short"));
 }
 
@@ -248,7 +252,8 @@ TEST(UserText, LinesEndAtEveryKindOfBreak)
         EXPECT_EQ(UserText::WithLineFeeds(c.text), c.lines.join(QLatin1Char('\n')));
     }
     EXPECT_EQ(UserText::OneLine(QStringLiteral("Lab\t3\r\nHall\rB")), QStringLiteral("Lab 3 Hall B"));
-    EXPECT_EQ(UserText::FirstLines(QStringLiteral("Ms\rBaker\r\n"), 9, 100), UserText::Lines(QStringLiteral("Ms\rBaker\r\n")));
+    EXPECT_EQ(UserText::FirstLines(QStringLiteral("Ms\rBaker\r\n"), 9, 100),
+              UserText::Lines(QStringLiteral("Ms\rBaker\r\n")));
 }
 
 // A cell of three names a megabyte each shows the start and end of each.
