@@ -5,7 +5,6 @@
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
-#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <cmath>
@@ -33,12 +32,6 @@ void forEachLine(QStringView text, qsizetype count, Take take)
         if (text[i] == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n')) ++i;
         start = i + 1;
     }
-}
-
-qsizetype weightOfUnits(qsizetype units, Weigh weigh)
-{
-    const qsizetype squared = units * units;
-    return weigh == Weigh::Width ? std::min(squared, kHairsPerEm) : squared;
 }
 
 QString startOf(QStringView text, qsizetype most)
@@ -88,34 +81,6 @@ QString kept(QStringView text, qsizetype most, Weigh weigh)
 {
     const Cut cut = cutOf(text, most, weigh);
     return cut.whole ? text.toString() : withEllipsis(text, cut);
-}
-
-// The weight of the characters of `piece`, which starts on a character's
-// start, added to `weight` while it stays within `most`, first to last or
-// (`backward`) last to first: the units of those it holds, and whether a
-// character ended them.
-struct Weighed {
-    qsizetype units = 0;
-    bool stopped = false;
-};
-Weighed weighPiece(QStringView piece, bool pieceEndsText, qsizetype most, Weigh weigh, qsizetype& weight,
-                   bool backward)
-{
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, piece.data(), piece.size());
-    if (backward) finder.toEnd();
-    // Forward, a boundary read within a character of the piece's end may be
-    // the piece's own end; backward, the piece ends where a character does.
-    const qsizetype sure = backward || pieceEndsText ? piece.size() : piece.size() - 2;
-    qsizetype last = finder.position();
-    for (;;) {
-        const qsizetype next = backward ? finder.toPreviousBoundary() : finder.toNextBoundary();
-        if (next < 0 || (!backward && next > sure)) break;
-        const qsizetype units = std::abs(next - last);
-        weight += weightOfUnits(units, weigh);
-        if (units > kLongestCharacter || weight > most) return {backward ? piece.size() - last : last, true};
-        last = next;
-    }
-    return {backward ? piece.size() - last : last, false};
 }
 
 qsizetype screensLargest(bool height)
@@ -175,40 +140,6 @@ QString EndOf(const QString& text, qsizetype most)
 QString Bounded(const QString& text, qsizetype most)
 {
     return text.size() <= most ? text : bounded(text, most);
-}
-
-qsizetype WeightOf(QStringView character, Weigh weigh)
-{
-    return weightOfUnits(character.size(), weigh);
-}
-
-// Read in pieces from the start, each from where the last one's characters
-// ended: every boundary is read as the whole text reads it.
-qsizetype UnitsAtStart(QStringView text, qsizetype most, Weigh weigh)
-{
-    qsizetype at = 0, weight = 0, span = 2 * kLongestCharacter;
-    while (at < text.size()) {
-        const qsizetype to = std::min(text.size(), at + span);
-        const Weighed piece = weighPiece(text.sliced(at, to - at), to == text.size(), most, weigh, weight, false);
-        at += piece.units;
-        if (piece.stopped || piece.units == 0) return at;
-        span *= 2;
-    }
-    return text.size();
-}
-
-// Read in pieces from the end, each from a character's start found near it.
-qsizetype UnitsAtEnd(QStringView text, qsizetype most, Weigh weigh)
-{
-    qsizetype end = text.size(), weight = 0, span = 2 * kLongestCharacter;
-    while (end > 0) {
-        const qsizetype from = std::min(end, CharacterStartAtOrAfter(text, std::max<qsizetype>(0, end - span)));
-        const Weighed piece = weighPiece(text.sliced(from, end - from), true, most, weigh, weight, true);
-        end -= piece.units;
-        if (piece.stopped || piece.units == 0) break;
-        span *= 2;
-    }
-    return text.size() - end;
 }
 
 QString Kept(const QString& text, qsizetype most, Weigh weigh)

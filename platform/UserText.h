@@ -98,10 +98,10 @@ inline constexpr qsizetype kCostAtEachEnd = 1000;
 // The room a place shows a text in, in the pixels of the font it is shown
 // in (twips, for a printed font sized in twips).
 struct Room {
-    qreal width = 0;       // of a line
-    qsizetype lines = 1;   // lines of the text the place shows
-    qreal em = 1;          // the font's height
-    bool wraps = false;    // a line of the text may take all of the lines
+    qreal width = 0; // of a line
+    qsizetype lines = 1; // lines of the text the place shows
+    qreal em = 1; // the font's height
+    bool wraps = false; // a line of the text may take all of the lines
 };
 
 // A place of one line, `width` across.

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace UserText {
 namespace {
@@ -79,10 +80,7 @@ public:
 
 private:
     // The piece holds the characters on both sides of `at` whole.
-    bool covers(qsizetype at) const
-    {
-        return finder_ && at - 2 >= from_ && (at + 2 <= to_ || to_ == text_.size());
-    }
+    bool covers(qsizetype at) const { return finder_ && at - 2 >= from_ && (at + 2 <= to_ || to_ == text_.size()); }
 
     void read(qsizetype at, bool forward)
     {
@@ -97,14 +95,40 @@ private:
     qsizetype from_ = 0, to_ = 0, span_ = kPiece;
 };
 
+// The character starts from `from`, a known one, up to `to`, read as the
+// whole text reads them: a finder read from `from`, and each run of flags
+// counted from its start (Qt 6.4's finder pairs a run straight after a
+// pictograph from its second letter, where the font pairs it from its
+// first). Unless `to` is the text's end or a known start, what the finder
+// reads within a character of `to` is left out: it may be the piece's end.
+std::vector<qsizetype> startsIn(QStringView text, qsizetype from, qsizetype to, bool toIsKnown)
+{
+    const qsizetype sure = toIsKnown || to == text.size() ? to : to - 2;
+    std::vector<qsizetype> starts{from};
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.data() + from, to - from);
+    for (qsizetype next = finder.toNextBoundary(); next > 0; next = finder.toNextBoundary()) {
+        const qsizetype at = from + next;
+        if (at > sure) break;
+        starts.push_back(at);
+        if (!regionalAt(text, at) || regionalAt(text, at - 2)) continue;
+        qsizetype end = at;
+        while (end < to && regionalAt(text, end)) end += 2;
+        for (qsizetype pair = at + 4; pair < std::min(end, sure + 1); pair += 4) starts.push_back(pair);
+        if (end >= to) {
+            if (sure == to) starts.push_back(to);
+            break;
+        }
+        // The run's last character ends where the finder reads it again.
+        finder.setPosition(end - 1 - from);
+    }
+    return starts;
+}
+
 // The boundary at or before `at` read from `known`, a known boundary.
 qsizetype readFromKnown(QStringView text, qsizetype known, qsizetype at)
 {
-    const qsizetype to = std::min(text.size(), at + 4);
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.data() + known, to - known);
-    finder.setPosition(at - known);
-    if (finder.isAtBoundary()) return at;
-    return known + std::max<qsizetype>(0, finder.toPreviousBoundary());
+    const std::vector<qsizetype> starts = startsIn(text, known, std::min(text.size(), at + 4), false);
+    return *std::prev(std::upper_bound(starts.begin(), starts.end(), at));
 }
 
 // The last known boundary at or before `at`, no further back than `floor`;
@@ -130,7 +154,75 @@ std::optional<qsizetype> knownAtOrBefore(QStringView text, qsizetype at, qsizety
     return std::nullopt;
 }
 
+qsizetype weightOfUnits(qsizetype units, Weigh weigh)
+{
+    const qsizetype squared = units * units;
+    return weigh == Weigh::Width ? std::min(squared, kHairsPerEm) : squared;
+}
+
+// The characters between `starts`' first and last weighed, first to last
+// or (`backward`) last to first, added to `weight` while it stays within
+// `most`: the units of those it holds, and whether a character ended them.
+struct Weighed {
+    qsizetype units = 0;
+    bool stopped = false;
+};
+Weighed weigh(const std::vector<qsizetype>& starts, qsizetype most, Weigh weigh, qsizetype& weight, bool backward)
+{
+    const auto count = qsizetype(starts.size());
+    for (qsizetype n = 1; n < count; ++n) {
+        const qsizetype units = backward ? starts[size_t(count - n)] - starts[size_t(count - n - 1)]
+                                         : starts[size_t(n)] - starts[size_t(n - 1)];
+        weight += weightOfUnits(units, weigh);
+        const qsizetype held = backward ? starts.back() - starts[size_t(count - n)]
+                                        : starts[size_t(n - 1)] - starts.front();
+        if (units > kLongestCharacter || weight > most) return {held, true};
+    }
+    return {starts.back() - starts.front(), false};
+}
+
+// A character weighs at least a unit a unit, but one longer than an em:
+// the first piece read holds `most` of plain letters.
+qsizetype firstSpan(qsizetype most)
+{
+    return std::max(2 * kLongestCharacter, std::clamp<qsizetype>(most, 0, qsizetype(1) << 40) + 4);
+}
+
 } // namespace
+
+qsizetype WeightOf(QStringView character, Weigh weigh)
+{
+    return weightOfUnits(character.size(), weigh);
+}
+
+// Read in pieces from the start, each from where the last one's characters
+// ended: every boundary is read as the whole text reads it.
+qsizetype UnitsAtStart(QStringView text, qsizetype most, Weigh weighing)
+{
+    qsizetype at = 0, weight = 0, span = firstSpan(most);
+    while (at < text.size()) {
+        const qsizetype to = std::min(text.size(), at + span);
+        const Weighed piece = weigh(startsIn(text, at, to, false), most, weighing, weight, false);
+        at += piece.units;
+        if (piece.stopped || piece.units == 0) return at;
+        span *= 2;
+    }
+    return text.size();
+}
+
+// Read in pieces from the end, each from a character's start found near it.
+qsizetype UnitsAtEnd(QStringView text, qsizetype most, Weigh weighing)
+{
+    qsizetype end = text.size(), weight = 0, span = firstSpan(most);
+    while (end > 0) {
+        const qsizetype from = std::min(end, CharacterStartAtOrAfter(text, std::max<qsizetype>(0, end - span)));
+        const Weighed piece = weigh(startsIn(text, from, end, true), most, weighing, weight, true);
+        end -= piece.units;
+        if (piece.stopped || piece.units == 0) break;
+        span *= 2;
+    }
+    return text.size() - end;
+}
 
 qsizetype CharacterStartAtOrBefore(QStringView text, qsizetype at)
 {

@@ -17,12 +17,20 @@ namespace user_text_test {
 
 using UserText::Weigh;
 
-const QString kFlag = QStringLiteral("\U0001F1E9\U0001F1EA");      // two regional indicators
-const QString kLoneLetter = QStringLiteral("\U0001F1EB");           // one, which pairs with none
+const QString kFlag = QStringLiteral("\U0001F1E9\U0001F1EA"); // two regional indicators
+const QString kLoneLetter = QStringLiteral("\U0001F1EB"); // one, which pairs with none
 const QString kFamily = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467");
 const QString kMark = QStringLiteral("\u0301");
 
+bool RegionalAt(const QString& text, qsizetype at)
+{
+    return at >= 0 && at + 1 < text.size() && text[at].unicode() == 0xD83C && text[at + 1].unicode() >= 0xDDE6
+        && text[at + 1].unicode() <= 0xDDFF;
+}
+
 // Where a character starts in `text`, read from its start: the reference.
+// Qt 6.4's reading pairs a run of flags straight after a pictograph from
+// its second letter; the font pairs them from the first, and so does this.
 class Whole {
 public:
     explicit Whole(const QString& text) : size_(text.size()), at_(size_t(text.size()) + 1)
@@ -31,6 +39,12 @@ public:
         for (qsizetype p = 0; p <= size_; ++p) {
             finder.setPosition(p);
             at_[size_t(p)] = finder.isAtBoundary();
+        }
+        for (qsizetype run = 0; run < size_; ++run) {
+            if (!RegionalAt(text, run) || RegionalAt(text, run - 2)) continue;
+            qsizetype end = run;
+            while (RegionalAt(text, end)) end += 2;
+            for (qsizetype p = run + 1; p < end; ++p) at_[size_t(p)] = (p - run) % 4 == 0;
         }
     }
     bool At(qsizetype p) const { return p >= 0 && p <= size_ && at_[size_t(p)]; }
@@ -61,7 +75,8 @@ private:
     const QString tail = shown.mid(mark + 1);
     if (!text.startsWith(head) || !text.endsWith(tail))
         return ::testing::AssertionFailure() << "not the text's start and end";
-    if (!whole.At(head.size())) return ::testing::AssertionFailure() << "start cut inside a character at " << head.size();
+    if (!whole.At(head.size()))
+        return ::testing::AssertionFailure() << "start cut inside a character at " << head.size();
     if (!whole.At(text.size() - tail.size()))
         return ::testing::AssertionFailure() << "end cut inside a character at " << text.size() - tail.size();
     return ::testing::AssertionSuccess();
@@ -78,15 +93,23 @@ std::vector<Text> TextsToCut()
 {
     std::vector<Text> texts;
     for (const HostileName& name : HostileNames()) texts.push_back({name.what, name.name});
-    for (const qsizetype flags : {1, 2, 3, 15, 16, 17, 31, 32, 33, 63, 64, 65, 127, 128, 129, 299})
+    std::vector<qsizetype> counts{63, 64, 65, 127, 128, 129, 299};
+    for (qsizetype flags = 1; flags <= 40; ++flags) counts.push_back(flags);
+    for (const qsizetype flags : counts)
         for (const QString& before : {QString(), QStringLiteral("x"), kLoneLetter})
             texts.push_back({std::to_string(flags) + " flags after \"" + before.toStdString() + "\"",
                              before + kFlag.repeated(flags) + QStringLiteral(" end")});
     texts.push_back({"a megabyte of flags", kLoneLetter + kFlag.repeated(1 << 18)});
-    texts.push_back({"a character of 2,000 marks", QStringLiteral("Zalgo ") + QStringLiteral("e") + kMark.repeated(2000)
-                                                         + QStringLiteral(" and on")});
-    texts.push_back({"joined emoji after a long stack", QStringLiteral("\U0001F600") + kMark.repeated(100)
-                                                              + QStringLiteral("\u200D\U0001F600 ") + kFamily.repeated(40)});
+    for (const qsizetype flags : {1, 2, 3, 16, 17, 65})
+        texts.push_back({std::to_string(flags) + " flags after a pictograph",
+                         QStringLiteral("Party \U0001F389") + kFlag.repeated(flags) + QStringLiteral("\U0001F389")
+                             + kLoneLetter + kFlag.repeated(flags)});
+    texts.push_back(
+        {"a character of 2,000 marks",
+         QStringLiteral("Zalgo ") + QStringLiteral("e") + kMark.repeated(2000) + QStringLiteral(" and on")});
+    texts.push_back({"joined emoji after a long stack",
+                     QStringLiteral("\U0001F600") + kMark.repeated(100) + QStringLiteral("\u200D\U0001F600 ")
+                         + kFamily.repeated(40)});
     return texts;
 }
 
@@ -101,7 +124,9 @@ TEST(UserText, EveryCutKeepsEveryCharacterWhole)
         const QStringList firstLines = UserText::Lines(t.text).mid(0, 3);
         std::vector<Whole> wholeLines;
         for (const QString& line : firstLines) wholeLines.emplace_back(line);
-        for (const qsizetype most : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 63, 64, 65, 66, 67, 128, 129, 130, 1000, 4099}) {
+        std::vector<qsizetype> sizes{63, 64, 65, 66, 67, 128, 129, 130, 1000, 4099};
+        for (qsizetype most = 0; most <= 24; ++most) sizes.push_back(most);
+        for (const qsizetype most : sizes) {
             SCOPED_TRACE(most);
             const QString start = UserText::StartOf(t.text, most);
             ASSERT_TRUE(t.text.startsWith(start));
@@ -127,12 +152,9 @@ TEST(UserText, EveryCutKeepsEveryCharacterWhole)
 // Where a character starts, read from any place of the text, is where the
 // whole text's reading puts it: in runs of flags of either parity, joined
 // emoji, a joiner after a letter, prefixed letters, Korean syllables from
-// their letters and a pictograph whose marks outrun any piece read; only
-// after a character longer than any cut keeps may a cut find a later place.
-// (Qt
-// 6.4's reading pairs a run of flags straight after a pictograph from its
-// second letter, where the font pairs them from the first, as the cuts do:
-// no text here puts one there.)
+// their letters, a pictograph whose marks outrun any piece read, and flags
+// straight after a pictograph; only after a character longer than any cut
+// keeps may a cut find a later place.
 TEST(UserText, CharacterStartsAreTheWholeTextsAtEveryPlace)
 {
     const QString texts[] = {
@@ -143,6 +165,8 @@ TEST(UserText, CharacterStartsAreTheWholeTextsAtEveryPlace)
         QStringLiteral("\U0001F600") + kMark.repeated(150) + QStringLiteral("\u200D\U0001F600 ") + kFlag.repeated(40),
         QStringLiteral("e") + kMark.repeated(300) + QStringLiteral("\u200D\U0001F600 \U0001F44D\U0001F3FD"),
         QStringLiteral("\xD83Dx\xDE00") + kFlag + QChar(0xD83C) + kFlag,
+        QStringLiteral("\U0001F389") + kFlag.repeated(3) + QStringLiteral("\U0001F389") + kLoneLetter
+            + kFlag.repeated(3) + QStringLiteral("\U0001F389") + kFlag + kMark + kFlag,
     };
     for (const QString& text : texts) {
         const Whole whole(text);
@@ -174,7 +198,8 @@ TEST(UserText, KeptWeighsEachCharacter)
     EXPECT_EQ(UserText::UnitsAtStart(families, 200, Weigh::Cost), 3 * kFamily.size());
     // A character longer than any place keeps is left out whole.
     const QString stack = QStringLiteral("ab") + QStringLiteral("c") + kMark.repeated(500) + QStringLiteral("de");
-    EXPECT_EQ(UserText::Kept(stack, 100, Weigh::Width), QStringLiteral("ab") + UserText::Ellipsis + QStringLiteral("de"));
+    EXPECT_EQ(UserText::Kept(stack, 100, Weigh::Width),
+              QStringLiteral("ab") + UserText::Ellipsis + QStringLiteral("de"));
     EXPECT_EQ(UserText::Kept(QStringLiteral("short"), 5, Weigh::Width), QStringLiteral("short"));
 }
 
@@ -227,7 +252,8 @@ TEST(UserText, LinesEndAtEveryKindOfBreak)
         EXPECT_EQ(UserText::WithLineFeeds(c.text), c.lines.join(QLatin1Char('\n')));
     }
     EXPECT_EQ(UserText::OneLine(QStringLiteral("Lab\t3\r\nHall\rB")), QStringLiteral("Lab 3 Hall B"));
-    EXPECT_EQ(UserText::FirstLines(QStringLiteral("Ms\rBaker\r\n"), 9, 100), UserText::Lines(QStringLiteral("Ms\rBaker\r\n")));
+    EXPECT_EQ(UserText::FirstLines(QStringLiteral("Ms\rBaker\r\n"), 9, 100),
+              UserText::Lines(QStringLiteral("Ms\rBaker\r\n")));
 }
 
 // A cell of three names a megabyte each shows the start and end of each.
