@@ -1,8 +1,8 @@
 // What a message box costs from the call until it is painted and closed:
 // a short question, a 4,000-byte path, a list of timetables with a
 // 10,000-letter name, a megabyte of one word or of many words, which the
-// box cuts before laying it out, and prompts of flags, each of which costs a
-// colour emoji font far more to lay out than a letter.
+// box cuts before laying it out, and prompts of flags or emoji, each of
+// which costs a colour emoji font far more to lay out than a letter.
 #include "platform/MsgBox.h"
 
 #include <QApplication>
@@ -74,5 +74,15 @@ BENCHMARK(MessageBox_Flags)
     ->Arg(1000)
     ->Arg(0)
     ->Unit(benchmark::kMillisecond);
+
+// A megabyte (UTF-8) of one pictograph that the colour emoji font draws:
+// two units each, but as costly to lay out as a flag.
+void MessageBox_MegabyteOfEmoji(benchmark::State& state)
+{
+    if (!QFontDatabase::families().contains(QStringLiteral("Noto Color Emoji")))
+        state.SetLabel("no colour emoji font installed (fonts-noto-color-emoji): measured without it");
+    showEach(state, QStringLiteral("\U0001F97A").repeated((1 << 20) / 4)); // 4 bytes each
+}
+BENCHMARK(MessageBox_MegabyteOfEmoji)->Unit(benchmark::kMillisecond);
 
 } // namespace

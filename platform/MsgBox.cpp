@@ -6,6 +6,7 @@
 #include "platform/WindowPlacement.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -60,11 +61,13 @@ int answer(int button)
     }
 }
 
-// What a box keeps of the start and of the end of a text, weighed by what
-// laying it out costs: a path as long as the system allows (4,096 letters)
-// whole, or about 300 flags. A longer text is cut before it is laid out, so
-// no text keeps the box from showing at once.
-constexpr qsizetype kCostAtEachEnd = 2560;
+// What a box lays out of a text: at most what a screen shows, and no more
+// than a box affords to lay out, so no text keeps it from showing at once.
+QString shownOf(const QString& prompt)
+{
+    const UserText::Room screen = UserText::ScreenRoom(QFontMetricsF(QApplication::font("QMessageBox")));
+    return UserText::LaidOut(prompt, screen, UserText::WholeText::MessageBox);
+}
 
 // A text too long for a plain box still keeps at least this many lines of
 // room, whatever the icon and the buttons take.
@@ -164,7 +167,7 @@ int Show(const QString& prompt, int buttons, const QString& title)
     if (handler()) return handler()(prompt, buttons, caption);
 
     const ButtonSet set = buttonSet(buttons);
-    Box box(icon(buttons), caption, UserText::Kept(prompt, kCostAtEachEnd, UserText::Weigh::Cost), set.buttons,
+    Box box(icon(buttons), caption, shownOf(prompt), set.buttons,
             WindowPlacement::DialogOwner());
     box.setDefaultButton(set.defaultButton);
     box.setEscapeButton(set.escapeButton);

@@ -149,7 +149,7 @@ private:
     int widestEntry() const
     {
         const QFontMetrics& metrics = view()->fontMetrics();
-        const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view()) + 1);
+        const int margins = 2 * UserText::EntryTextMargin(*view());
         int widest = 0;
         for (int i = 0; i < count(); ++i)
             widest = std::max(widest, metrics.horizontalAdvance(OneLineShown(itemText(i))));

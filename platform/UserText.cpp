@@ -206,9 +206,14 @@ QString ShownOnOneLine(const QString& text, const Room& room)
     return OneLine(Kept(text, HairsAcross(room), Weigh::Width));
 }
 
-QString LaidOut(const QString& text, const Room& room)
+qsizetype CostAtEachEnd(WholeText place)
 {
-    return Kept(text, std::min(kCostAtEachEnd, HairsAcross(room) * room.lines), Weigh::Cost);
+    return place == WholeText::Tip ? 1000 : 2560;
+}
+
+QString LaidOut(const QString& text, const Room& room, WholeText place)
+{
+    return Kept(text, std::min(CostAtEachEnd(place), HairsAcross(room) * room.lines), Weigh::Cost);
 }
 
 } // namespace UserText

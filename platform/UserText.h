@@ -69,14 +69,17 @@ QStringList FirstLines(const QString& text, qsizetype count, qsizetype perLine);
 
 // How a place weighs a character:
 // - Width: the least room it takes across, in hairs (a twentieth of the
-//   font's height): its UTF-16 units squared, up to an em. A letter is
-//   wider than a hair, a letter with its mark or an emoji than four, a flag
-//   (four units) than sixteen, and a joined emoji than an em.
-// - Cost: what laying it out costs against a letter: its units squared.
-//   With a colour emoji font a flag or a joined emoji costs hundreds of
-//   letters (Qt 6.4 shapes each through the font's long ligature tables).
+//   font's height): its UTF-16 units squared, up to sixteen. A letter is
+//   wider than a hair, a letter with its mark or an emoji than four, and a
+//   flag or a joined emoji than sixteen: the colour emoji font draws each
+//   about nine tenths of an em wide.
+// - Cost: what laying it out costs against a letter: its units squared,
+//   and a pictograph of the colour emoji font as much as a flag. Qt 6.4
+//   decodes a colour emoji's picture again at each shaping, so with that
+//   font a flag or an emoji costs hundreds of letters.
 enum class Weigh { Width, Cost };
 inline constexpr qsizetype kHairsPerEm = 20;
+inline constexpr qsizetype kWidestCharacterHairs = 16;
 qsizetype WeightOf(QStringView character, Weigh weigh);
 
 // The UTF-16 units of the whole characters at the start (or the end) of
@@ -90,10 +93,14 @@ qsizetype UnitsAtEnd(QStringView text, qsizetype most, Weigh weigh);
 // middle.
 QString Kept(const QString& text, qsizetype most, Weigh weigh);
 
-// What a place that lays out a whole text at once (a tip, a message box)
-// lays out at most at each end of it, in Weigh::Cost: a thousand letters,
-// sixty flags or a few joined emoji.
-inline constexpr qsizetype kCostAtEachEnd = 1000;
+// A place that lays out a whole text at once, and what it lays out at most
+// at each end of a text, in Weigh::Cost:
+// - a tip, made while the pointer rests: a thousand letters, sixty flags
+//   or a few joined emoji;
+// - a message box, which the user reads and copies from: a path as long as
+//   the system takes (4,096 bytes) whole, or 160 flags.
+enum class WholeText { Tip, MessageBox };
+qsizetype CostAtEachEnd(WholeText place);
 
 // The room a place shows a text in, in the pixels of the font it is shown
 // in (twips, for a printed font sized in twips).
@@ -136,11 +143,11 @@ QString Shown(const QString& text, const Room& room);
 // The text on one line (`OneLine`), as much of it as the room's line shows.
 QString ShownOnOneLine(const QString& text, const Room& room);
 
-// What a place that lays out a whole text at once (a tip, a message box)
-// keeps of it: the text whole where it costs at most kCostAtEachEnd at each
-// end, else its start and its end costing that (less where the room shows
-// less: the room's lines times what a line shows), "…" between. So a box
-// of a megabyte of flags lays out sixty of them at each end.
-QString LaidOut(const QString& text, const Room& room);
+// What a place that lays out a whole text at once keeps of it: the text
+// whole where it costs at most CostAtEachEnd(place) at each end, else its
+// start and its end costing that (less where the room shows less: the
+// room's lines times what a line shows), "…" between. So a tip of a
+// megabyte of flags lays out sixty of them at each end.
+QString LaidOut(const QString& text, const Room& room, WholeText place);
 
 } // namespace UserText

@@ -154,10 +154,24 @@ std::optional<qsizetype> knownAtOrBefore(QStringView text, qsizetype at, qsizety
     return std::nullopt;
 }
 
-qsizetype weightOfUnits(qsizetype units, Weigh weigh)
+// Pictographs of the planes above the first (most emoji: 😀, 🥺) are drawn
+// from the colour emoji font, whose pictures Qt 6.4 decodes again at each
+// shaping: one costs as much as a flag, though it is only two units long.
+constexpr qsizetype kFlagCost = 4 * 4; // a flag's four units, squared
+
+bool isColourPictograph(QStringView character)
 {
+    if (character.size() < 2 || !character[0].isHighSurrogate()) return false;
+    const char32_t first = QChar::surrogateToUcs4(character[0], character[1]);
+    return first >= 0x1F000 && first < 0x1FC00;
+}
+
+qsizetype weightOfCharacter(QStringView character, Weigh weigh)
+{
+    const qsizetype units = character.size();
     const qsizetype squared = units * units;
-    return weigh == Weigh::Width ? std::min(squared, kHairsPerEm) : squared;
+    if (weigh == Weigh::Width) return std::min(squared, kWidestCharacterHairs);
+    return isColourPictograph(character) ? std::max(squared, kFlagCost) : squared;
 }
 
 // The characters between `starts`' first and last weighed, first to last
@@ -167,13 +181,15 @@ struct Weighed {
     qsizetype units = 0;
     bool stopped = false;
 };
-Weighed weigh(const std::vector<qsizetype>& starts, qsizetype most, Weigh weigh, qsizetype& weight, bool backward)
+Weighed weigh(QStringView text, const std::vector<qsizetype>& starts, qsizetype most, Weigh weigh, qsizetype& weight,
+              bool backward)
 {
     const auto count = qsizetype(starts.size());
     for (qsizetype n = 1; n < count; ++n) {
         const qsizetype units = backward ? starts[size_t(count - n)] - starts[size_t(count - n - 1)]
                                          : starts[size_t(n)] - starts[size_t(n - 1)];
-        weight += weightOfUnits(units, weigh);
+        const qsizetype start = backward ? starts[size_t(count - n - 1)] : starts[size_t(n - 1)];
+        weight += weightOfCharacter(text.mid(start, units), weigh);
         const qsizetype held = backward ? starts.back() - starts[size_t(count - n)]
                                         : starts[size_t(n - 1)] - starts.front();
         if (units > kLongestCharacter || weight > most) return {held, true};
@@ -192,7 +208,7 @@ qsizetype firstSpan(qsizetype most)
 
 qsizetype WeightOf(QStringView character, Weigh weigh)
 {
-    return weightOfUnits(character.size(), weigh);
+    return weightOfCharacter(character, weigh);
 }
 
 // Read in pieces from the start, each from where the last one's characters
@@ -202,7 +218,7 @@ qsizetype UnitsAtStart(QStringView text, qsizetype most, Weigh weighing)
     qsizetype at = 0, weight = 0, span = firstSpan(most);
     while (at < text.size()) {
         const qsizetype to = std::min(text.size(), at + span);
-        const Weighed piece = weigh(startsIn(text, at, to, false), most, weighing, weight, false);
+        const Weighed piece = weigh(text, startsIn(text, at, to, false), most, weighing, weight, false);
         at += piece.units;
         if (piece.stopped || piece.units == 0) return at;
         span *= 2;
@@ -216,7 +232,7 @@ qsizetype UnitsAtEnd(QStringView text, qsizetype most, Weigh weighing)
     qsizetype end = text.size(), weight = 0, span = firstSpan(most);
     while (end > 0) {
         const qsizetype from = std::min(end, CharacterStartAtOrAfter(text, std::max<qsizetype>(0, end - span)));
-        const Weighed piece = weigh(startsIn(text, from, end, true), most, weighing, weight, true);
+        const Weighed piece = weigh(text, startsIn(text, from, end, true), most, weighing, weight, true);
         end -= piece.units;
         if (piece.stopped || piece.units == 0) break;
         span *= 2;

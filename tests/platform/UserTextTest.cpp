@@ -140,7 +140,8 @@ TEST(UserText, EveryCutKeepsEveryCharacterWhole)
             for (const Weigh weigh : {Weigh::Width, Weigh::Cost})
                 ASSERT_TRUE(KeepsStartAndEnd(t.text, UserText::Kept(t.text, most, weigh), whole));
             const UserText::Room room = UserText::OneLineRoom(qreal(most), metrics);
-            ASSERT_TRUE(KeepsStartAndEnd(t.text, UserText::LaidOut(t.text, room), whole));
+            for (const auto place : {UserText::WholeText::Tip, UserText::WholeText::MessageBox})
+                ASSERT_TRUE(KeepsStartAndEnd(t.text, UserText::LaidOut(t.text, room, place), whole));
             const QStringList cut = UserText::FirstLines(t.text, 3, most);
             ASSERT_EQ(cut.size(), firstLines.size());
             for (qsizetype i = 0; i < cut.size(); ++i)
@@ -192,10 +193,15 @@ TEST(UserText, KeptWeighsEachCharacter)
     // 16 hairs or 16 to lay out a flag: 200 keeps 12 flags at each end.
     for (const Weigh weigh : {Weigh::Width, Weigh::Cost})
         EXPECT_EQ(UserText::Kept(flags, 200, weigh), kFlag.repeated(12) + UserText::Ellipsis + kFlag.repeated(12));
-    // A joined family is as wide as an em at least, but costs 64 to lay out.
+    // A joined family is as wide as a flag at least, but costs 64 to lay out.
     const QString families = kFamily.repeated(100);
-    EXPECT_EQ(UserText::UnitsAtStart(families, 200, Weigh::Width), 10 * kFamily.size());
+    EXPECT_EQ(UserText::UnitsAtStart(families, 200, Weigh::Width), 12 * kFamily.size());
     EXPECT_EQ(UserText::UnitsAtStart(families, 200, Weigh::Cost), 3 * kFamily.size());
+    // A pictograph of the colour emoji font costs as a flag to lay out,
+    // though it takes the room of two units.
+    const QString pleading = QStringLiteral("\U0001F97A");
+    EXPECT_EQ(UserText::WeightOf(pleading, Weigh::Cost), UserText::WeightOf(kFlag, Weigh::Cost));
+    EXPECT_EQ(UserText::WeightOf(pleading, Weigh::Width), 4);
     // A character longer than any place keeps is left out whole.
     const QString stack = QStringLiteral("ab") + QStringLiteral("c") + kMark.repeated(500) + QStringLiteral("de");
     EXPECT_EQ(UserText::Kept(stack, 100, Weigh::Width),
