@@ -1,5 +1,6 @@
 #include "wizards/frmScr_Project_CustomHours.h"
 
+#include "platform/NameEdit.h"
 #include "store/ProjectSetup.h"
 #include "store/TimeText.h"
 #include "wizards/NewProjectWizard.h"
@@ -24,7 +25,8 @@ frmScr_Project_CustomHours::frmScr_Project_CustomHours(QWidget* parent)
     txtTitle = StepControls::LineEdit(QStringLiteral("txtTitle"), this);
     cboHour = new QComboBox(this);
     cboHour->setObjectName(QStringLiteral("cboHour"));
-    cboHour->setEditable(true);
+    // A text too long for the box is refused whole, never cut.
+    cboHour->setLineEdit(new NameEdit(cboHour));
     cboHour->setInsertPolicy(QComboBox::NoInsert);
     // Enter adds the text as it stands: an inline completion would swallow
     // the first Enter and turn a typed "9:00" into the listed "9:00:00 AM".

@@ -2,6 +2,7 @@
 // keep when a check fails, and the combo of times.
 #include "WizardScript.h"
 #include "fixture/TestProject.h"
+#include "platform/NameEdit.h"
 #include "store/ModMain.h"
 #include "store/ProjectSetup.h"
 #include "store/TimeText.h"
@@ -165,6 +166,21 @@ TEST_F(CustomTemplateTest, ADayTooLongForItsBoxIsRefusedNotCut)
     EXPECT_EQ(boxes.prompts, (QStringList{sub.txtAdd->TooLongMessage(),
                                           "No day has been entered. Please enter a day name and then try again."}));
     EXPECT_EQ(sub.lstDOW->count(), 0);
+}
+
+TEST_F(CustomTemplateTest, AnHourTooLongForItsBoxIsRefusedNotCut)
+{
+    frmScr_Project_CustomHours sub;
+    sub.show();
+    const QString before = sub.cboHour->currentText();
+    auto* box = qobject_cast<NameEdit*>(sub.cboHour->lineEdit());
+    ASSERT_NE(box, nullptr);
+    TestDialogs::ScriptedBoxes boxes({MsgBox::vbOK});
+    QGuiApplication::clipboard()->setText(QString(1 << 20, QLatin1Char('9')));
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QGuiApplication::clipboard()->clear();
+    EXPECT_EQ(boxes.prompts, QStringList{box->TooLongMessage()});
+    EXPECT_EQ(sub.cboHour->currentText(), before);
 }
 
 } // namespace
