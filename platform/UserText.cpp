@@ -98,6 +98,27 @@ bool IsBlank(QChar c)
     return c == QLatin1Char(' ') || c == QLatin1Char('\t');
 }
 
+QString WithoutBlanksAtLineEnds(const QString& text)
+{
+    QString kept;
+    qsizetype copied = 0; // the text before this is in `kept`
+    bool dropped = false;
+    const auto dropBlanksBefore = [&](qsizetype end) {
+        qsizetype from = end;
+        while (from > copied && IsBlank(text[from - 1])) --from;
+        if (from == end) return;
+        kept += QStringView(text).sliced(copied, from - copied);
+        copied = end;
+        dropped = true;
+    };
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (isBreak(text[i])) dropBlanksBefore(i);
+    dropBlanksBefore(text.size());
+    if (!dropped) return text;
+    kept += QStringView(text).sliced(copied);
+    return kept;
+}
+
 QString TabsAsBlanks(QString text)
 {
     return text.replace(QLatin1Char('\t'), QLatin1Char(' '));

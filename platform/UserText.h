@@ -29,6 +29,10 @@ inline constexpr QChar Ellipsis(0x2026);
 // not blanks: a word is never broken at them.
 bool IsBlank(QChar c);
 QString TabsAsBlanks(QString text);
+// The text without the blanks that end its lines, for a place that draws
+// lines whose blanks at the end show as nothing (the print): cut among
+// them, a line would show a "…" for nothing.
+QString WithoutBlanksAtLineEnds(const QString& text);
 
 // The text's lines: CR LF, LF, a lone CR, and Unicode's line and paragraph
 // separators each end one.

@@ -49,12 +49,14 @@ qsizetype Rows(double boxHeight, double lineHeight)
 // size, one line more than it holds, so it is told that more follow; each
 // line cut alone to what all the box's lines show, as it may wrap over
 // them, so a megabyte costs what a cell holds and every line keeps its start.
+// Blanks that end a line print as nothing and are no part of its cut.
 Paragraphs ParagraphsOf(const QString& text, const QSizeF& box, const QFont& smallest)
 {
     const QFontMetricsF metrics(smallest);
     const qsizetype rows = Rows(box.height(), metrics.lineSpacing()) + 1;
     Paragraphs paragraphs;
-    for (const QString& line : UserText::ShownLines(text, UserText::LinesRoom(box.width(), rows, metrics, true)))
+    const QString printed = UserText::WithoutBlanksAtLineEnds(text);
+    for (const QString& line : UserText::ShownLines(printed, UserText::LinesRoom(box.width(), rows, metrics, true)))
         paragraphs.push_back(WordsOf(line));
     return paragraphs;
 }

@@ -194,13 +194,21 @@ TEST(NameLists, EveryOneLinePlaceShowsAnyNameOnOneLineWithItsTipAsTyped)
             if (name.size() < 100) {
                 EXPECT_TRUE(oneLine.startsWith(kept)) << seen.text.toStdString();
             }
-            if (seen.text == name) {
+            // A long name kept whole (a short one with a long run of blanks)
+            // is still shortened where the entry draws it.
+            if (seen.text == name && name.size() < 100) {
                 EXPECT_FALSE(seen.tip.shown) << "a name shown as typed needs no tip";
                 continue;
             }
             ASSERT_TRUE(seen.tip.shown);
+            const QString typed = UserText::WithoutBlanksAtLineEnds(name);
             if (name.size() < 100) {
                 EXPECT_EQ(seen.tip.lines, UserText::Lines(name));
+            } else if (typed.size() < 100) {
+                // Its blanks wrap over the tip's lines, as typed.
+                EXPECT_EQ(UserText::WithoutBlanksAtLineEnds(seen.tip.lines.first()), typed);
+                for (const QString& line : seen.tip.lines.mid(1))
+                    EXPECT_TRUE(line == UserText::Ellipsis || UserText::WithoutBlanksAtLineEnds(line).isEmpty());
             } else {
                 EXPECT_TRUE(seen.tip.lines.contains(QStringLiteral("…")));
             }

@@ -262,6 +262,21 @@ TEST(UserText, LinesEndAtEveryKindOfBreak)
               UserText::Lines(QStringLiteral("Ms\rBaker\r\n")));
 }
 
+// Blanks end a line only where no letter follows them on it; the breaks stay.
+TEST(UserText, BlanksAtLineEndsAreDroppedAndNothingElse)
+{
+    const struct {
+        QString text, kept;
+    } cases[] = {
+        {QStringLiteral("Ms Baker"), QStringLiteral("Ms Baker")},
+        {QStringLiteral("Ms Baker") + QString(2'000, QLatin1Char(' ')), QStringLiteral("Ms Baker")},
+        {QStringLiteral(" Ms \t\r\nBaker\t\rHall \n"), QStringLiteral(" Ms\r\nBaker\rHall\n")},
+        {QStringLiteral("\u00A0Lab\u00A0"), QStringLiteral("\u00A0Lab\u00A0")}, // a no-break space is no blank
+        {QStringLiteral("  \n  "), QStringLiteral("\n")},
+    };
+    for (const auto& c : cases) EXPECT_EQ(UserText::WithoutBlanksAtLineEnds(c.text), c.kept) << c.text.toStdString();
+}
+
 // A cell of three names a megabyte each shows the start and end of each.
 TEST(UserText, FirstLinesCutEachLineAlone)
 {

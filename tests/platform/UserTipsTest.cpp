@@ -215,12 +215,7 @@ TEST(UserTips, HostileNamesKeepTheirTipWithinHalfTheScreen)
     over.resize(100, 50);
     over.show();
     const QRect room = FreeRoom();
-    // Blanks past a tip's width: the shared set will hold these once a
-    // printed cell stops showing "…" after a name's trailing blanks.
-    std::vector<HostileName> names = HostileNames();
-    names.push_back({"2,000 trailing blanks", QStringLiteral("Ms Baker") + QString(2'000, QLatin1Char(' '))});
-    names.push_back({"300 trailing tabs", QStringLiteral("Ms Baker") + QString(300, QLatin1Char('\t'))});
-    for (const auto& [what, name] : names) {
+    for (const auto& [what, name] : HostileNames()) {
         SCOPED_TRACE(what);
         UserTips::Show(over.mapToGlobal(QPoint(5, 5)), name, &over);
         const ShownTip tip = CurrentTip();

@@ -24,6 +24,8 @@ inline const std::vector<HostileName>& HostileNames()
         {"8,400 joined emoji", QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467").repeated(8'400)},
         {"20,000 letters with two marks", QStringLiteral("e\u0301\u0323").repeated(20'000)},
         {"trailing blanks", QStringLiteral("Year 7   ")},
+        {"2,000 trailing blanks", QStringLiteral("Ms Baker") + QString(2'000, QLatin1Char(' '))},
+        {"300 trailing tabs", QStringLiteral("Ms Baker") + QString(300, QLatin1Char('\t'))},
         {"a tab", QStringLiteral("Lab\t3")},
         {"CR LF", QStringLiteral("Upper\r\nschool")},
         {"LF", QStringLiteral("Upper\nschool")},
