@@ -167,8 +167,7 @@ int Show(const QString& prompt, int buttons, const QString& title)
     if (handler()) return handler()(prompt, buttons, caption);
 
     const ButtonSet set = buttonSet(buttons);
-    Box box(icon(buttons), caption, shownOf(prompt), set.buttons,
-            WindowPlacement::DialogOwner());
+    Box box(icon(buttons), caption, shownOf(prompt), set.buttons, WindowPlacement::DialogOwner());
     box.setDefaultButton(set.defaultButton);
     box.setEscapeButton(set.escapeButton);
     return answer(box.exec());

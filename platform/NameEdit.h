@@ -44,7 +44,7 @@ private:
     void textSet();
 
     QString stored_; // the name as SetName was given it
-    QString shown_;  // its start, as the box shows it
+    QString shown_; // its start, as the box shows it
     QString hidden_; // the rest, kept through edits of the start
     QString selectedTail_; // the selection before the last edit, when it reached the end
     bool setting_ = false;

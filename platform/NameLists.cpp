@@ -9,9 +9,9 @@
 #include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QListView>
 #include <QMenu>
+#include <QPainter>
 #include <QScreen>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>

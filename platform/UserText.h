@@ -83,7 +83,6 @@ QStringList FirstLines(const QString& text, qsizetype count, qsizetype perLine);
 //   font a flag or an emoji costs hundreds of letters.
 enum class Weigh { Width, Cost };
 inline constexpr qsizetype kHairsPerEm = 20;
-inline constexpr qsizetype kWidestCharacterHairs = 16;
 qsizetype WeightOf(QStringView character, Weigh weigh);
 
 // The UTF-16 units of the whole characters at the start (or the end) of

@@ -158,6 +158,9 @@ std::optional<qsizetype> knownAtOrBefore(QStringView text, qsizetype at, qsizety
 // from the colour emoji font, whose pictures Qt 6.4 decodes again at each
 // shaping: one costs as much as a flag, though it is only two units long.
 constexpr qsizetype kFlagCost = 4 * 4; // a flag's four units, squared
+// No character is counted wider than a flag: the colour emoji font draws a
+// flag or a joined emoji about nine tenths of an em wide.
+constexpr qsizetype kWidestCharacterHairs = 16;
 
 bool isColourPictograph(QStringView character)
 {

@@ -89,13 +89,14 @@ Lines shownLines(const QString& text, int most, const QFont& font, int width)
 {
     const Split split = splitOf(most);
     const Line ellipsis{QString(UserText::Ellipsis), QFontMetricsF(font).lineSpacing()};
-    if (affordable(text, 2 * UserText::CostAtEachEnd(UserText::WholeText::Tip), false) == text.size()) {
+    const qsizetype cost = UserText::CostAtEachEnd(UserText::WholeText::Tip);
+    if (affordable(text, 2 * cost, false) == text.size()) {
         const Lines lines = wrappedText(text, font, width);
         if (lines.size() <= most) return lines;
         return lines.mid(0, split.head) + Lines{ellipsis} + lines.mid(lines.size() - split.tail);
     }
-    const Lines start = wrappedText(text.left(affordable(text, UserText::CostAtEachEnd(UserText::WholeText::Tip), false)), font, width);
-    const Lines end = wrappedText(text.right(affordable(text, UserText::CostAtEachEnd(UserText::WholeText::Tip), true)), font, width);
+    const Lines start = wrappedText(text.left(affordable(text, cost, false)), font, width);
+    const Lines end = wrappedText(text.right(affordable(text, cost, true)), font, width);
     const qsizetype head = std::clamp<qsizetype>(start.size() - 2, 1, split.head);
     const qsizetype tail = std::clamp<qsizetype>(end.size() - 1, 1, split.tail);
     return start.mid(0, head) + Lines{ellipsis} + end.mid(end.size() - tail);

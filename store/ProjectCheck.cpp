@@ -196,15 +196,16 @@ ProjectFault Check(sqlite3* db)
 ProjectFault InUse(const QString& lockFile, qint64 pid, const QString& computer)
 {
     if (pid <= 0) return {Refusal::InUse, QStringLiteral("Its lock file is ") + quoted(lockFile) + u'.'};
-    return {Refusal::InUse, QStringLiteral("Its lock file ") + quoted(lockFile) + QStringLiteral(" is held by ")
-                                + processText(pid, computer) + u'.'};
+    return {Refusal::InUse,
+            QStringLiteral("Its lock file ") + quoted(lockFile) + QStringLiteral(" is held by ")
+                + processText(pid, computer) + u'.'};
 }
 
 ProjectFault LockLeft(const QString& lockFile, const TakeOverFile& takeOver)
 {
-    return {Refusal::LockLeft, QStringLiteral("The project's lock file ") + quoted(lockFile)
-                                   + QStringLiteral(" was left by a program that is no longer running, and ")
-                                   + takeOverText(takeOver)};
+    return {Refusal::LockLeft,
+            QStringLiteral("The project's lock file ") + quoted(lockFile)
+                + QStringLiteral(" was left by a program that is no longer running, and ") + takeOverText(takeOver)};
 }
 
 ProjectFault RoomForWorkingFiles(const QString& canonicalPath)

@@ -71,8 +71,7 @@ bool ProjectLock::take()
     // which only a second one can take over in turn, and a long project
     // name leaves no room for that: a crash during a take-over would keep
     // the project shut for good. A take-over file its maker left goes here.
-    if (ProjectLockFile::RemoveLeftTakeOverFile(TakeOverFileName(file_->fileName())) && file_->tryLock(0))
-        return true;
+    if (ProjectLockFile::RemoveLeftTakeOverFile(TakeOverFileName(file_->fileName())) && file_->tryLock(0)) return true;
     if (file_->error() != QLockFile::LockFailedError) return false;
     const ProjectLockFile::Info lock = ProjectLockFile::Read(file_->fileName());
     if (lock.pid != 0 || !lock.WrittenLongerAgoThan(kWritingMs)) return false;

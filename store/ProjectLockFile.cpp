@@ -93,11 +93,16 @@ bool stillNamed(int fd, const QByteArray& name)
         && held.st_ino == named.st_ino;
 }
 
+Info readFrom(QFile& file)
+{
+    return parseLockFile(file.read(kLockFileBytes), file.fileTime(QFileDevice::FileModificationTime));
+}
+
 Info readOpenFile(int fd)
 {
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) return {};
-    return parseLockFile(file.read(kLockFileBytes), file.fileTime(QFileDevice::FileModificationTime));
+    return readFrom(file);
 }
 
 bool leftBehind(const Info& takeOver)
@@ -130,7 +135,7 @@ Info Read(const QString& file)
 {
     QFile lock(file);
     if (!lock.open(QIODevice::ReadOnly)) return {};
-    return parseLockFile(lock.read(kLockFileBytes), lock.fileTime(QFileDevice::FileModificationTime));
+    return readFrom(lock);
 }
 
 bool RemoveLeftTakeOverFile(const QString& file)

@@ -131,7 +131,8 @@ SeenEntry InAGridList(const QString& name)
     option.rect = grid.visualRect(index);
     option.fontMetrics = grid.fontMetrics();
     static_cast<const FlexGridDelegate*>(grid.itemDelegate())->initStyleOption(&option, index);
-    const bool cut = grid.fontMetrics().horizontalAdvance(option.text) + 2 * UserText::EntryTextMargin(grid) > option.rect.width();
+    const bool cut = grid.fontMetrics().horizontalAdvance(option.text) + 2 * UserText::EntryTextMargin(grid)
+        > option.rect.width();
     return {cut ? option.text.left(200) + QChar(0x2026) : option.text, option.rect.height(),
             grid.visualRect(grid.model()->index(1, 0)).height(), HoverTip(*grid.viewport(), option.rect.center())};
 }

@@ -1,8 +1,8 @@
 // A user's text in a tooltip reads as typed, whatever it holds, and the tip
 // lies on the screen, whatever its length.
+#include "platform/UserTips.h"
 #include "platform/FlexGrid.h"
 #include "platform/NameLists.h"
-#include "platform/UserTips.h"
 #include "support/HostileNames.h"
 #include "support/ShownTip.h"
 
@@ -194,7 +194,8 @@ void ExpectReadAsTyped(const QStringList& lines, const QString& name)
     for (qsizetype n = 0; n < head; ++n)
         ASSERT_TRUE(pieces.FromStart(lines[n])) << "line " << n << ": " << lines[n].left(100).toStdString();
     if (middle < 0) {
-        EXPECT_TRUE(pieces.Rest().trimmed().isEmpty()) << "left out: " << pieces.Rest().left(100).toString().toStdString();
+        EXPECT_TRUE(pieces.Rest().trimmed().isEmpty())
+            << "left out: " << pieces.Rest().left(100).toString().toStdString();
         return;
     }
     for (qsizetype n = lines.size() - 1; n > middle; --n)
@@ -221,7 +222,8 @@ TEST(UserTips, HostileNamesKeepTheirTipWithinHalfTheScreen)
         const ShownTip tip = CurrentTip();
         ASSERT_TRUE(tip.shown);
         EXPECT_LE(tip.frame.height(), room.height() / 2);
-        EXPECT_LE(tip.frame.width(), room.width() / 2 + UserTips::kFrameAround) << "the frame around lines of half the screen";
+        EXPECT_LE(tip.frame.width(), room.width() / 2 + UserTips::kFrameAround)
+            << "the frame around lines of half the screen";
         ExpectReadAsTyped(tip.lines, name);
     }
     QToolTip::hideText();

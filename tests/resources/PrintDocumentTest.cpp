@@ -218,7 +218,8 @@ int PdfFontCount(const QString& path)
 TEST(PrintDocument, WritingAPdfLeavesTheScreensTextAsItWas)
 {
     if (!ColourEmojiInstalled())
-        GTEST_SKIP() << "needs a colour emoji font (Debian package fonts-noto-color-emoji), as scripts/deps.sh installs";
+        GTEST_SKIP()
+            << "needs a colour emoji font (Debian package fonts-noto-color-emoji), as scripts/deps.sh installs";
     const QString coder = QStringLiteral("\U0001F469\u200D\U0001F4BB Coder");
     const QString choir = QStringLiteral("Choir \U0001F3B5\U0001F3B6");
     const auto widths = [&] {

@@ -228,12 +228,14 @@ TEST(Connection, OpenRefusesADamagedProjectAndLeavesItAsItWas)
         QString detail;
     };
     const Case cases[] = {
-        {"dropped column", [](const QString& p) { DamagedProject::RunSql(p, "ALTER TABLE Tutor DROP COLUMN DisplayName"); },
+        {"dropped column",
+         [](const QString& p) { DamagedProject::RunSql(p, "ALTER TABLE Tutor DROP COLUMN DisplayName"); },
          Refusal::Damaged, QStringLiteral("missing Tutor.DisplayName")},
         // Named as the schema spells them, in the order SQL's case-blind names sort.
         {"dropped table", [](const QString& p) { DamagedProject::RunSql(p, "DROP TABLE Method"); }, Refusal::Damaged,
          QStringLiteral("missing Method.ClassSet, Method.id, Method.name, ...")},
-        {"damaged page", [](const QString& p) { DamagedProject::DamageFirstPageOf(p, "Class"); }, Refusal::Damaged, QString()},
+        {"damaged page", [](const QString& p) { DamagedProject::DamageFirstPageOf(p, "Class"); }, Refusal::Damaged,
+         QString()},
         {"cut short",
          [](const QString& p) {
              QFile f(p);
@@ -317,8 +319,8 @@ TEST(Connection, RefusalReasonsTellTheCasesApart)
 {
     QStringList reasons;
     for (const Refusal r : {Refusal::Missing, Refusal::Empty, Refusal::ReadOnly, Refusal::NotProject,
-                            Refusal::OldFormat, Refusal::Damaged, Refusal::InUse, Refusal::LockLeft,
-                            Refusal::DiskFull, Refusal::NameTooLong, Refusal::PathTooLong})
+                            Refusal::OldFormat, Refusal::Damaged, Refusal::InUse, Refusal::LockLeft, Refusal::DiskFull,
+                            Refusal::NameTooLong, Refusal::PathTooLong})
         reasons << ProjectCheck::Reason({r, {}});
     EXPECT_EQ(reasons.removeDuplicates(), 0);
     EXPECT_TRUE(reasons.filter(QStringLiteral("read-only")).size() == 1);

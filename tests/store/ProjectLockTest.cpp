@@ -1,10 +1,10 @@
 // One program per project: an open project is marked in use, and another
 // program's mark refuses it.
+#include "store/ProjectLock.h"
 #include "fixture/DamagedProject.h"
 #include "fixture/TestProject.h"
 #include "store/ModMain.h"
 #include "store/Project.h"
-#include "store/ProjectLock.h"
 #include "store/ProjectLockFile.h"
 #include "support/OtherProgram.h"
 
@@ -255,19 +255,22 @@ TEST(ProjectLock, ALeftLockThatAnotherProgramTakesOverKeepsTheProjectShutSayingW
         OtherProgram taker(takeOverFileOf(p.Path()), OtherProgram::Holds::File);
         const Project::OpenResult opened = Project::Open(p.Path());
         EXPECT_EQ(opened.fault.refusal, Refusal::LockLeft);
-        EXPECT_EQ(opened.Reason(), left + QStringLiteral("another program is taking it over this moment: its take-over "
-                                                         "file \"")
-                                       + takeOverFile + QStringLiteral("\" is held by process ")
-                                       + QString::number(taker.Pid()) + QStringLiteral(" on computer ")
-                                       + QSysInfo::machineHostName() + QStringLiteral(". Try again in a moment."));
+        EXPECT_EQ(opened.Reason(),
+                  left
+                      + QStringLiteral("another program is taking it over this moment: its take-over "
+                                       "file \"")
+                      + takeOverFile + QStringLiteral("\" is held by process ") + QString::number(taker.Pid())
+                      + QStringLiteral(" on computer ") + QSysInfo::machineHostName()
+                      + QStringLiteral(". Try again in a moment."));
     }
     OtherProgram::LeaveFile(takeOverFileOf(p.Path()), "4242\nperiodix\nlab-pc-7\n", 0);
     const Project::OpenResult opened = Project::Open(p.Path());
     EXPECT_EQ(opened.fault.refusal, Refusal::LockLeft);
-    EXPECT_EQ(opened.Reason(), left + QStringLiteral("process 4242 on computer lab-pc-7 began to take it over: its "
-                                                     "take-over file is \"")
-                                   + takeOverFile
-                                   + QStringLiteral("\". Once that program is no longer running, remove both files."));
+    EXPECT_EQ(opened.Reason(),
+              left
+                  + QStringLiteral("process 4242 on computer lab-pc-7 began to take it over: its "
+                                   "take-over file is \"")
+                  + takeOverFile + QStringLiteral("\". Once that program is no longer running, remove both files."));
     EXPECT_TRUE(QFile::exists(ProjectLock::LockFileName(p.Path())));
     EXPECT_TRUE(QFile::exists(takeOverFileOf(p.Path())));
 }

@@ -246,13 +246,14 @@ TEST_F(WorkingFiles, AFreshTakeOverFileBesideALeftLockKeepsTheProjectShutSayingW
         const Project::OpenResult opened = Project::Open(path);
         EXPECT_EQ(opened.fault.refusal, Refusal::LockLeft);
         const QString lockFile = ProjectLock::LockFileName(path);
-        EXPECT_EQ(opened.Reason(), QStringLiteral("The project's lock file \"") + lockFile
-                                       + QStringLiteral("\" was left by a program that is no longer running, "
-                                                        "and another program may be taking it over this moment: "
-                                                        "its take-over file \"")
-                                       + ProjectLock::TakeOverFileName(lockFile)
-                                       + QStringLiteral("\" was made seconds ago and names no program yet. Try again "
-                                                        "in half a minute."));
+        EXPECT_EQ(opened.Reason(),
+                  QStringLiteral("The project's lock file \"") + lockFile
+                      + QStringLiteral("\" was left by a program that is no longer running, "
+                                       "and another program may be taking it over this moment: "
+                                       "its take-over file \"")
+                      + ProjectLock::TakeOverFileName(lockFile)
+                      + QStringLiteral("\" was made seconds ago and names no program yet. Try again "
+                                       "in half a minute."));
         EXPECT_FALSE(Project::IsOpen());
         EXPECT_EQ(filesUnder(dir.path()), filesBefore);
         EXPECT_EQ(DamagedProject::Bytes(path + QStringLiteral(".lock")), lockBefore);

@@ -30,14 +30,16 @@ inline const std::vector<HostileName>& HostileNames()
         {"CR LF", QStringLiteral("Upper\r\nschool")},
         {"LF", QStringLiteral("Upper\nschool")},
         {"a lone CR", QStringLiteral("Upper\rschool")},
-        {"right-to-left", QStringLiteral("\u05DE\u05EA\u05DE\u05D8\u05D9\u05E7\u05D4 \u05DC\u05DB\u05D9\u05EA\u05D4 7")},
+        {"right-to-left",
+         QStringLiteral("\u05DE\u05EA\u05DE\u05D8\u05D9\u05E7\u05D4 \u05DC\u05DB\u05D9\u05EA\u05D4 7")},
         {"emoji", QStringLiteral("Choir \U0001F3B5\U0001F3B6")},
         {"joined emoji", QStringLiteral("Family \U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466 club")},
         {"combining marks", QStringLiteral("Ame\u0301lie e\u0301te\u0301 Zu\u0308rich")},
-        {"a run of flags", QStringLiteral("Flags ")
-                               + QStringLiteral("\U0001F1E9\U0001F1EA\U0001F1EB\U0001F1F7\U0001F1EF\U0001F1F5").repeated(100)},
-        {"a long stack of marks", QStringLiteral("Z") + QStringLiteral("\u0336\u0315\u0322").repeated(30)
-                                      + QStringLiteral("algo")},
+        {"a run of flags",
+         QStringLiteral("Flags ")
+             + QStringLiteral("\U0001F1E9\U0001F1EA\U0001F1EB\U0001F1F7\U0001F1EF\U0001F1F5").repeated(100)},
+        {"a long stack of marks",
+         QStringLiteral("Z") + QStringLiteral("\u0336\u0315\u0322").repeated(30) + QStringLiteral("algo")},
     };
     return names;
 }

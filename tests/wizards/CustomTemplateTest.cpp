@@ -163,8 +163,9 @@ TEST_F(CustomTemplateTest, ADayTooLongForItsBoxIsRefusedNotCut)
     QGuiApplication::clipboard()->clear();
     EXPECT_TRUE(sub.txtAdd->text().isEmpty());
     sub.cmdAdd->click();
-    EXPECT_EQ(boxes.prompts, (QStringList{sub.txtAdd->TooLongMessage(),
-                                          "No day has been entered. Please enter a day name and then try again."}));
+    EXPECT_EQ(boxes.prompts,
+              (QStringList{sub.txtAdd->TooLongMessage(),
+                           "No day has been entered. Please enter a day name and then try again."}));
     EXPECT_EQ(sub.lstDOW->count(), 0);
 }
 
